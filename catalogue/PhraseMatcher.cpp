@@ -1,0 +1,110 @@
+#include "PhraseMatcher.h"
+
+#include "CodePage.h"
+
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+const std::array<unsigned char, 256>& identityTable() {
+    static const auto table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
+        return t;
+    }();
+    return table;
+}
+
+std::vector<unsigned char> bytesFoldingTo(unsigned char target, const std::array<unsigned char, 256>& fold) {
+    std::vector<unsigned char> bytes;
+    for (int b = 0; b < 256; ++b)
+        if (fold[static_cast<std::size_t>(b)] == target)
+            bytes.push_back(static_cast<unsigned char>(b));
+    return bytes;
+}
+
+#if defined(__SSE2__)
+struct ByteSet {
+    __m128i values[4];
+    std::size_t count = 0;
+
+    explicit ByteSet(const std::vector<unsigned char>& bytes) : count(bytes.size()) {
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = _mm_set1_epi8(static_cast<char>(bytes[i]));
+    }
+    __m128i equalsAny(__m128i block) const {
+        __m128i eq = _mm_cmpeq_epi8(block, values[0]);
+        for (std::size_t i = 1; i < count; ++i)
+            eq = _mm_or_si128(eq, _mm_cmpeq_epi8(block, values[i]));
+        return eq;
+    }
+};
+#endif
+
+} // namespace
+
+PhraseMatcher::PhraseMatcher(std::string_view phrase, bool matchCase)
+    : matchCase_(matchCase), fold_(matchCase ? &identityTable() : &cp1251::upperTable()) {
+    phrase_.reserve(phrase.size());
+    for (char c : phrase)
+        phrase_.push_back(static_cast<char>((*fold_)[static_cast<unsigned char>(c)]));
+    if (!phrase_.empty()) {
+        firstBytes_ = bytesFoldingTo(static_cast<unsigned char>(phrase_.front()), *fold_);
+        lastBytes_ = bytesFoldingTo(static_cast<unsigned char>(phrase_.back()), *fold_);
+    }
+}
+
+bool PhraseMatcher::equalFrom(const unsigned char* text, std::size_t from, std::size_t to) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(phrase_.data());
+    if (matchCase_)
+        return std::memcmp(text + from, p + from, to - from) == 0;
+    const auto& fold = *fold_;
+    for (std::size_t j = from; j < to; ++j)
+        if (fold[text[j]] != p[j])
+            return false;
+    return true;
+}
+
+bool PhraseMatcher::matchesAt(std::string_view text, std::size_t pos) const {
+    if (pos > text.size() || text.size() - pos < phrase_.size())
+        return false;
+    return equalFrom(reinterpret_cast<const unsigned char*>(text.data()) + pos, 0, phrase_.size());
+}
+
+std::size_t PhraseMatcher::find(std::string_view text, std::size_t from) const {
+    const std::size_t m = phrase_.size();
+    if (m == 0)
+        return from <= text.size() ? from : std::string_view::npos;
+    if (from > text.size() || text.size() - from < m || firstBytes_.empty() || lastBytes_.empty())
+        return std::string_view::npos;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t last = text.size() - m; // the last possible start
+    std::size_t i = from;
+
+#if defined(__SSE2__)
+    if (firstBytes_.size() <= 4 && lastBytes_.size() <= 4) {
+        const ByteSet firsts(firstBytes_), lasts(lastBytes_);
+        for (; i + 15 <= last; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + m - 1));
+            auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(firsts.equalsAny(a), lasts.equalsAny(z))));
+            while (mask != 0) {
+                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+                if (m <= 2 || equalFrom(s + at, 1, m - 1))
+                    return at;
+                mask &= mask - 1;
+            }
+        }
+    }
+#endif
+    for (; i <= last; ++i)
+        if (equalFrom(s + i, 0, m))
+            return i;
+    return std::string_view::npos;
+}

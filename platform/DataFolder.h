@@ -1,0 +1,21 @@
+#pragma once
+// The data folder beside the program: its catalogue files.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct CatalogueFile {
+    std::string discName;       // the file name less ".gdf", as Windows-1251 bytes
+    std::filesystem::path path; // the real path, for opening the file
+};
+
+// The regular files (links followed) of the folder whose names end in ".gdf" in any letter case, hidden
+// (dot) files left out, in byte order of their names. A name that is valid UTF-8 becomes its
+// Windows-1251 bytes; any other name is taken as Windows-1251 bytes already. A folder that is missing,
+// unreadable or not a folder lists nothing. Never throws.
+std::vector<CatalogueFile> listCatalogueFiles(const std::filesystem::path& dataFolder);
+
+// Reads a whole file into memory; a file that cannot be read gives an empty text. The file is read,
+// not mapped, so that it may change or vanish afterwards without harm.
+std::string readWholeFile(const std::filesystem::path& path);

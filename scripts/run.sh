@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds a release build of Rodadiva and starts it on the sample data in data/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+
+build="$root/build/release"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRODADIVA_TESTS=OFF >/dev/null
+cmake --build "$build" --target rodadiva -j"$(nproc)"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: run it as  xvfb-run -a -s '-screen 0 1280x1024x24' $build/app/rodadiva"
+  exit 0
+fi
+exec "$build/app/rodadiva"

@@ -1,0 +1,165 @@
+// Progress panels as they are drawn: boxes, the smooth bar and the two-coloured percentage.
+#include "StatusBarTestSupport.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using sbtest::Cream;
+using sbtest::Navy;
+
+// Middle row of the boxes in the main window's bar.
+constexpr int BoxRow = 9;
+
+std::vector<std::pair<int, int>> boxesOf(const QImage& image, const QRect& panel) {
+    return sbtest::runsOf(image, BoxRow, panel.left(), panel.left() + panel.width(), Cream);
+}
+
+TEST(StatusBarProgress, mainWindowBoxesAreEightByThirteenAtAStepOfTen) {
+    auto bar = sbtest::mainWindowBar();
+    TmxProgressBar* progress = bar->Panels()->Items(1)->ProgressBar();
+    progress->setPosition(50);
+    const QImage image = sbtest::render(*bar);
+    const QRect panel = bar->PanelRect(1);
+    ASSERT_EQ(panel.left(), 602);
+
+    const auto boxes = boxesOf(image, panel);
+    ASSERT_EQ(boxes.size(), 10u);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].first, 603 + 10 * static_cast<int>(i));
+        EXPECT_EQ(boxes[i].second, 8);
+    }
+    // One pixel inside the panel's left and top edges, 13 pixels high.
+    EXPECT_EQ(image.pixelColor(602, 3), Navy);
+    EXPECT_EQ(image.pixelColor(603, 2), Navy);
+    for (int y = 3; y < 16; ++y)
+        EXPECT_EQ(image.pixelColor(603, y), Cream) << "row " << y;
+    EXPECT_EQ(image.pixelColor(603, 16), Navy);
+    // Nothing past the tenth box.
+    EXPECT_EQ(image.pixelColor(700, BoxRow), Navy);
+}
+
+struct BoxCase {
+    int max;
+    int position;
+    int panelWidth;
+    size_t visible;
+};
+
+class BoxCounts : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(BoxCounts, countIsRoundedHalfToEvenWithOneMoreAtMax) {
+    const BoxCase c = GetParam();
+    auto bar = sbtest::mainWindowBar(602 + c.panelWidth);
+    TmxStatusPanel* panel = bar->Panels()->Items(1);
+    panel->setWidth(c.panelWidth);
+    panel->ProgressBar()->setMax(c.max);
+    panel->ProgressBar()->setPosition(c.position);
+    const QImage image = sbtest::render(*bar);
+    EXPECT_EQ(boxesOf(image, bar->PanelRect(1)).size(), c.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(StatusBar, BoxCounts,
+                         ::testing::Values(BoxCase{100, 0, 190, 0},  // nothing yet
+                                           BoxCase{40, 1, 190, 0},   // half a box rounds to 0
+                                           BoxCase{40, 3, 190, 2},   // one and a half round to 2
+                                           BoxCase{40, 5, 190, 2},   // two and a half round to 2
+                                           BoxCase{3, 1, 190, 7},    // 6.67
+                                           BoxCase{100, 100, 190, 19}, // 21 counted; 19 begin inside
+                                           BoxCase{100, 99, 188, 20}, // step 9: twenty fit
+                                           BoxCase{100, 100, 188, 21})); // at Max the one box more shows
+
+TEST(StatusBarProgress, maxEqualToMinDrawsAnEmptyIndicator) {
+    auto bar = sbtest::mainWindowBar();
+    TmxProgressBar* progress = bar->Panels()->Items(1)->ProgressBar();
+    progress->setMax(0);
+    progress->setShowStatus(true);
+    const QImage image = sbtest::render(*bar);
+    const QRect panel = bar->PanelDrawRect(1);
+    EXPECT_TRUE(sbtest::inkNot(image, panel, Navy).isNull());
+}
+
+TEST(StatusBarProgress, severalPositionsWithoutAPaintShowOnlyTheLast) {
+    auto bar = sbtest::mainWindowBar();
+    ASSERT_TRUE(sbtest::showAndSettle(*bar));
+    bar->painted.clear();
+    TmxProgressBar* progress = bar->Panels()->Items(1)->ProgressBar();
+    progress->setMax(5);
+    for (int position = 1; position <= 4; ++position)
+        progress->setPosition(position);
+    EXPECT_TRUE(bar->painted.empty());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->timesPainted(1) > 0; }));
+    for (const auto& painted : bar->painted) {
+        if (painted.index == 1) {
+            EXPECT_EQ(painted.position, 4);
+        }
+    }
+    EXPECT_EQ(boxesOf(bar->grab().toImage(), bar->PanelRect(1)).size(), 16u);
+}
+
+TEST(StatusBarProgress, smoothBarFillsInProportionToWidthLessSix) {
+    auto bar = sbtest::mainWindowBar();
+    TmxStatusPanel* panel = bar->Panels()->Items(1);
+    panel->ProgressBar()->setSmooth(true);
+    panel->ProgressBar()->setPosition(50);
+    const QImage image = sbtest::render(*bar);
+    // round(50 * (190 - 6) / 100) = 92 pixels from one pixel inside the panel, 13 high.
+    EXPECT_EQ(sbtest::inkOf(image, bar->PanelDrawRect(1), Cream), QRect(603, 3, 92, 13));
+}
+
+TEST(StatusBarProgress, percentageChangesColourWhereTheFilledPartEnds) {
+    TmxStatusBar bar;
+    bar.resize(260, 19);
+    bar.setUseSystemFont(false);
+    bar.Panels()->Add()->setWidth(60);
+    TmxStatusPanel* panel = bar.Panels()->Add();
+    panel->setStyle(psProgress);
+    panel->setWidth(200);
+    panel->setBevel(pbNone);
+    panel->setAlignment(taCenter);
+    panel->setFont(TmxFont{sbtest::crispFont(13), QColor(Qt::yellow)});
+    TmxProgressBar* progress = panel->ProgressBar();
+    progress->setSmooth(true);
+    progress->setColor(Navy);
+    progress->setProgressColor(QColor(Qt::blue));
+    progress->setTextColor(QColor(Qt::white));
+    progress->setPosition(50);
+
+    const QImage image = sbtest::render(bar);
+    const QRect area = bar.PanelDrawRect(1);
+    const int filledRight = 60 + 1 + 97; // round(50 * 194 / 100) = 97, exclusive edge
+    const QRect onFilled = sbtest::inkOf(image, area, Qt::white);
+    const QRect onRest = sbtest::inkOf(image, area, Qt::yellow);
+    ASSERT_FALSE(onFilled.isNull());
+    ASSERT_FALSE(onRest.isNull());
+    EXPECT_LT(onFilled.right(), filledRight);
+    EXPECT_GT(onRest.left(), filledRight);
+    // The text is the rounded percentage, centred: it straddles the end of the filled part.
+    EXPECT_GT(onFilled.right(), filledRight - 20);
+    EXPECT_LT(onRest.left(), filledRight + 20);
+}
+
+TEST(StatusBarProgress, boxesPastThePanelsRightEdgeAreCutOff) {
+    TmxStatusBar bar;
+    bar.resize(400, 19);
+    bar.setColor(Navy);
+    TmxStatusPanel* panel = bar.Panels()->Add();
+    panel->setStyle(psProgress);
+    panel->setWidth(100);
+    panel->setBevel(pbNone);
+    panel->ProgressBar()->setBoxCount(5);
+    panel->ProgressBar()->setColor(Navy);
+    panel->ProgressBar()->setProgressColor(Cream);
+    panel->ProgressBar()->setShowStatus(false);
+    panel->ProgressBar()->setPosition(100); // six boxes counted at a step of 20: the sixth begins at 101
+    TmxStatusPanel* next = bar.Panels()->Add();
+    next->setColor(Navy);
+
+    const QImage image = sbtest::render(bar);
+    EXPECT_EQ(sbtest::runsOf(image, BoxRow, 0, 100, Cream).size(), 5u);
+    EXPECT_TRUE(sbtest::inkOf(image, QRect(100, 0, 300, 19), Cream).isNull());
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+// Every picture the generator draws: its file name, its 1x size and the function that draws it.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <vector>
+
+enum class Destination { Assets, StatusBar };
+
+struct Picture {
+    QString name;
+    QSize size;
+    Destination destination;
+    std::function<QImage(int scale)> draw;
+};
+
+std::vector<Picture> windowButtonPictures();
+std::vector<Picture> logoPictures();
+std::vector<Picture> findButtonPictures();
+std::vector<Picture> viewSwitchPictures();
+std::vector<Picture> iconPictures();
+std::vector<Picture> aboutPictures();
+std::vector<Picture> ledPictures();
+
+std::vector<Picture> allPictures();

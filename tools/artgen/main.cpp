@@ -1,0 +1,51 @@
+// Draws the program's artwork at 1x and 2x and writes it as PNG files.
+// Usage: artgen ASSETS_DIR STATUSBAR_RESOURCES_DIR [--preview FILE]
+#include "Pictures.h"
+#include "Preview.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+bool writePicture(const Picture& picture, const QDir& folder, int scale) {
+    const QImage image = picture.draw(scale);
+    QTextStream err(stderr);
+    if (image.size() != picture.size * scale) {
+        err << picture.name << ": drawn at the wrong size\n";
+        return false;
+    }
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        err << folder.path() << ": cannot be created\n";
+        return false;
+    }
+    const QString file = folder.filePath(picture.name + (scale == 1 ? QString() : "@2x") + ".png");
+    if (!image.save(file, "PNG")) {
+        err << file << ": cannot be written\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 && !(args.size() == 5 && args.at(3) == "--preview")) {
+        QTextStream(stderr) << "usage: artgen ASSETS_DIR STATUSBAR_RESOURCES_DIR [--preview FILE]\n";
+        return 2;
+    }
+    const QDir assets(args.at(1));
+    const QDir statusBar(args.at(2));
+    bool ok = true;
+    for (const Picture& picture : allPictures()) {
+        const QDir& folder = picture.destination == Destination::Assets ? assets : statusBar;
+        for (const int scale : {1, 2})
+            ok = writePicture(picture, folder, scale) && ok;
+    }
+    if (args.size() == 5)
+        ok = Preview::write(args.at(4)) && ok;
+    return ok ? 0 : 1;
+}
