@@ -1,7 +1,10 @@
 #include "ContentsTree.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 std::int32_t ContentsTree::childCount(NodeId parent) const {
     return parent == None ? static_cast<std::int32_t>(roots_.size()) : node(parent).childCount;
@@ -181,8 +184,24 @@ private:
     }
 
     // The first matching node ahead of the cursor; when none lies ahead (its node is behind the
-    // cursor), the first matching node from the start of the pass.
-    NodeId seek(NodeId cursor, const Zap& entry, int k) const {
+    // cursor), the first matching node from the start of the pass. A few steps are walked; further on,
+    // the pass's index answers, unless a node added since it was made could be the answer.
+    NodeId seek(NodeId cursor, const Zap& entry, int k) {
+        NodeId id = cursor;
+        for (int steps = 0; id != None && steps < WalkSteps; ++steps, id = advance(id, k))
+            if (matches(id, entry, k))
+                return id;
+        if (id == None && cursor == start(k))
+            return None;
+        if (!index_.built)
+            buildIndex(k);
+        const std::uint64_t key = entryKey(entry, k);
+        if (cursor != None && index_.rankOf(cursor) >= 0 && !index_.addedKeys.contains(key))
+            return seekInIndex(cursor, entry, k, key);
+        return seekByWalking(cursor, entry, k);
+    }
+
+    NodeId seekByWalking(NodeId cursor, const Zap& entry, int k) const {
         for (NodeId id = cursor; id != None; id = advance(id, k))
             if (matches(id, entry, k))
                 return id;
@@ -192,7 +211,70 @@ private:
         return None;
     }
 
+    NodeId seekInIndex(NodeId cursor, const Zap& entry, int k, std::uint64_t key) const {
+        const std::int32_t from = index_.rankOf(cursor);
+        const auto& byKey = index_.byKey;
+        for (auto it = std::lower_bound(byKey.begin(), byKey.end(), std::make_pair(key, from));
+             it != byKey.end() && it->first == key; ++it)
+            if (const NodeId id = index_.nodeAt[static_cast<std::size_t>(it->second)]; matches(id, entry, k))
+                return id;
+        for (auto it = std::lower_bound(byKey.begin(), byKey.end(), std::make_pair(key, std::int32_t{0}));
+             it != byKey.end() && it->first == key && it->second < from; ++it)
+            if (const NodeId id = index_.nodeAt[static_cast<std::size_t>(it->second)]; matches(id, entry, k))
+                return id;
+        return None;
+    }
+
+    static std::uint64_t mix(std::uint64_t key, std::string_view text) {
+        return (key ^ std::hash<std::string_view>()(text)) * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
+    }
+
+    // The hash of the names an entry's node must carry in pass k: Names[k-1] up to Names[1].
+    static std::uint64_t entryKey(const Zap& entry, int k) {
+        std::uint64_t key = 0;
+        for (int j = k - 1; j >= 1; --j)
+            key = mix(key, entry.Names[static_cast<std::size_t>(j)]);
+        return key;
+    }
+
+    // The same for a node: its own name and those of its k-2 nearest ancestors; false when it has fewer.
+    bool nodeKey(NodeId id, int k, std::uint64_t& key) const {
+        key = 0;
+        for (int j = k - 1; j >= 1; --j) {
+            if (id == None)
+                return false;
+            key = mix(key, tree_.node(id).text);
+            id = tree_.node(id).parent;
+        }
+        return true;
+    }
+
+    // Every node the pass can visit, in its order, and those that could match, by key.
+    void buildIndex(int k) {
+        index_ = {};
+        index_.built = true;
+        index_.rank.assign(tree_.nodeCount(), -1);
+        NodeId first = k == 2 ? tree_.child(None, 0) : (k == 3 ? start(k) : (tree_.empty() ? None : tree_.child(None, 0)));
+        for (NodeId id = first; id != None; id = advance(id, k)) {
+            const auto rank = static_cast<std::int32_t>(index_.nodeAt.size());
+            index_.rank[static_cast<std::size_t>(id)] = rank;
+            index_.nodeAt.push_back(id);
+            std::uint64_t key = 0;
+            if (nodeKey(id, k, key))
+                index_.byKey.emplace_back(key, rank);
+        }
+        std::sort(index_.byKey.begin(), index_.byKey.end());
+    }
+
+    // A node added after the index was made can be visited by the pass only when k >= 4.
+    void noteAdded(NodeId id, int k) {
+        std::uint64_t key = 0;
+        if (index_.built && k >= 4 && nodeKey(id, k, key))
+            index_.addedKeys.insert(key);
+    }
+
     void addLevel(int k) {
+        index_ = {};
         NodeId cursor = start(k);
         DuplicateMarker marker;
         for (std::size_t i = 1; i <= count(); ++i) {
@@ -209,13 +291,29 @@ private:
             const std::string_view name = entry.Names[static_cast<std::size_t>(k)];
             if (marker.contains(name))
                 continue;
-            tree_.add(cursor, name, blockIf(entry, k));
+            noteAdded(tree_.add(cursor, name, blockIf(entry, k)), k);
             marker.add(name);
         }
     }
 
+    static constexpr int WalkSteps = 64;
+
+    struct PassIndex {
+        bool built = false;
+        std::vector<std::int32_t> rank;                             // by node, -1 when not visited
+        std::vector<NodeId> nodeAt;                                 // by rank
+        std::vector<std::pair<std::uint64_t, std::int32_t>> byKey; // (key, rank), sorted
+        std::unordered_set<std::uint64_t> addedKeys;                // keys of nodes added since
+
+        std::int32_t rankOf(NodeId id) const {
+            const auto at = static_cast<std::size_t>(id);
+            return at < rank.size() ? rank[at] : -1;
+        }
+    };
+
     const MassZap& entries_;
     ContentsTree tree_;
+    PassIndex index_;
 };
 
 } // namespace

@@ -26,7 +26,9 @@ private:
     std::size_t position_ = 0;
 };
 
-bool isClosingLine(std::string_view line) { return line == "</c>" || line == "</C>"; }
+bool isClosingLine(std::string_view line) {
+    return line == "</c>" || line == "</C>";
+}
 
 void readCodeBlock(LineReader& reader, std::vector<std::string>& codes) {
     while (!reader.atEnd()) {

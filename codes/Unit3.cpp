@@ -135,9 +135,11 @@ void TFrame_VOZez::createControls() {
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     RichEdit1->document()->setUndoRedoEnabled(false);
+    RichEdit1->document()->setDocumentMargin(1);
 
     PopupMenu_FRM_ListBox = copyMenu(QStringLiteral("PopupMenu_FRM_ListBox"), QStringLiteral("N2"), this, N2);
-    PopupMenu_FRM_RichEdit = copyMenu(QStringLiteral("PopupMenu_FRM_RichEdit"), QStringLiteral("N1"), this, N1);
+    PopupMenu_FRM_RichEdit =
+        copyMenu(QStringLiteral("PopupMenu_FRM_RichEdit"), QStringLiteral("N1"), this, N1);
 }
 
 void TFrame_VOZez::arrangeControls() {
@@ -199,7 +201,7 @@ void TFrame_VOZez::connectEvents() {
     Splitter1->OnCanResize = [this](int& newSize, bool& accept) { Splitter1CanResize(newSize, accept); };
 
     for (QObject* watched : std::initializer_list<QObject*>{Panel_find, Shape1, Shape2, Shape3, Shape6, Edit1,
-                                                             ListBox1, ListBox1->viewport()})
+                                                            ListBox1, ListBox1->viewport()})
         watched->installEventFilter(this);
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
@@ -210,7 +212,9 @@ void TFrame_VOZez::connectEvents() {
     connect(N2, &QAction::triggered, this, [this] { N2Click(); });
 }
 
-void TFrame_VOZez::SetMainWindow(QWidget* handle) { MainWindowHandle = handle; }
+void TFrame_VOZez::SetMainWindow(QWidget* handle) {
+    MainWindowHandle = handle;
+}
 
 const TData* TFrame_VOZez::selectedGame() const {
     const int row = ListBox1->currentRow();
@@ -219,7 +223,9 @@ const TData* TFrame_VOZez::selectedGame() const {
     return &Games[static_cast<std::size_t>(row)];
 }
 
-int TFrame_VOZez::gameCount() const { return Games.empty() ? 0 : static_cast<int>(Games.size()) - 1; }
+int TFrame_VOZez::gameCount() const {
+    return Games.empty() ? 0 : static_cast<int>(Games.size()) - 1;
+}
 
 void TFrame_VOZez::relayout() {
     if (QLayout* frameLayout = layout())
@@ -229,4 +235,6 @@ void TFrame_VOZez::relayout() {
 }
 
 // The frame keeps every press made on it: none reaches the window that holds it.
-void TFrame_VOZez::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TFrame_VOZez::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}

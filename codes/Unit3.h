@@ -35,6 +35,8 @@ public:
     QFrame* Shape5;
     QFrame* Shape1;
     QFrame* Shape2;
+    // The list panel; its width is the list width (200 at start). Set it with
+    // Splitter1->setFollowedWidth(width), which places the panes at once.
     QFrame* Panel_find;
     QFrame* Shape3;
     QLineEdit* Edit1;

@@ -45,7 +45,8 @@ void TFrame_VOZez::showCodes(int index) {
         index >= 0 && index < gameCount() ? Games[static_cast<std::size_t>(index)].Codes : noCodes;
 
     RichEdit1->setUpdatesEnabled(false);
-    fillCodesDocument(*RichEdit1->document(), renderCodes(codes), codeParagraph(*RichEdit1), plainCharacters());
+    fillCodesDocument(*RichEdit1->document(), renderCodes(codes), codeParagraph(*RichEdit1),
+                      plainCharacters());
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit1->verticalScrollBar()->setValue(0);
     RichEdit1->setUpdatesEnabled(true);

@@ -9,7 +9,9 @@
 
 namespace {
 
-int tagOf(const QWidget* control) { return control->property("Tag").toInt(); }
+int tagOf(const QWidget* control) {
+    return control->property("Tag").toInt();
+}
 
 } // namespace
 

@@ -62,8 +62,8 @@ bool TFrame_VOZez::filterFindPanel(QObject* watched, QEvent* event) {
         if (!movesWindow || !manualMove_.active)
             return false;
         if (MainWindowHandle) {
-            const QPoint travel = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() -
-                                  manualMove_.pressGlobal;
+            const QPoint travel =
+                static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - manualMove_.pressGlobal;
             MainWindowHandle->move(manualMove_.windowAtPress + travel);
         }
         return true;
@@ -131,13 +131,13 @@ bool TFrame_VOZez::filterListBox1(QEvent* event) {
     }
 }
 
-// A right button neither selects nor moves the selection: the list's menu copies the selected game.
-// Its menu opens when the button is released, after the release event has run.
+// Only the left button selects: a right click leaves the selection, so the list's menu copies the
+// selected game. The menu opens when the right button is released, after the release event has run.
 bool TFrame_VOZez::filterListBox1Viewport(QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+        return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint position = ListBox1->viewport()->mapTo(ListBox1, mouse->position().toPoint());

@@ -10,7 +10,9 @@ constexpr int PanelTopSteps = 22;
 constexpr int PanelTopRightSteps = 28;
 
 // Changes the strip's height by one pixel (never below zero).
-void stepHeight(QWidget* strip, int change) { strip->setFixedHeight(std::max(0, strip->height() + change)); }
+void stepHeight(QWidget* strip, int change) {
+    strip->setFixedHeight(std::max(0, strip->height() + change));
+}
 
 } // namespace
 

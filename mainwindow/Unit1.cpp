@@ -30,7 +30,9 @@ void TForm1::connectControls() {
         ComboBox1->setEditText(ComboBox1->itemText(index));
         ComboBox1Change();
     });
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboBox1TextEdited);
+    // Deleting, cutting or pasting: the change is raised; typed characters are completed (eventFilter).
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboBox1Change);
+    ComboBox1->lineEdit()->installEventFilter(this);
     ComboBox2->lineEdit()->installEventFilter(this);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
@@ -91,6 +93,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             ComboBox2KeyPress(QChar(13));
+            return true;
+        }
+    }
+    if (watched == ComboBox1->lineEdit() && event->type() == QEvent::KeyPress) {
+        // A typed character replaces the completed part and is completed anew.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (!typed.isEmpty() && typed.front().isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QLineEdit* edit = ComboBox1->lineEdit();
+            const qsizetype from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+            const qsizetype to = edit->hasSelectedText() ? from + edit->selectedText().size() : from;
+            ComboBox1Typed(edit->text().left(from) + typed + edit->text().mid(to));
             return true;
         }
     }

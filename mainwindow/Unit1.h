@@ -152,7 +152,7 @@ private:
     void connectControls();
     void InstallHoverHooks();
     void loadDiscs();
-    void ComboBox1TextEdited(const QString& text);
+    void ComboBox1Typed(const QString& text);
     void setStatusText(const QString& text);
     QString statusText() const;
     void setProgress(std::size_t position, std::size_t max);
@@ -162,7 +162,6 @@ private:
     Anchors* anchors_ = nullptr;
     ContentsTreeModel* treeModel_ = nullptr;
     TForm2* aboutBox_ = nullptr;
-    QString comboBox1Typed_;
     bool shownOnce_ = false;
     bool closing_ = false;
     bool exitPressed_ = false;

@@ -23,28 +23,24 @@ void TForm1::ComboBox1Change() {
             found = i;
     if (found < 0)
         return;
-    if (ComboBox1->currentIndex() != found)
+    if (ComboBox1->currentIndex() != found) {
+        const QSignalBlocker blocker(ComboBox1);
         ComboBox1->setCurrentIndex(found);
-    ComboBox1->setEditText(text);
+    }
     BuildContentsTree(catalogues[static_cast<std::size_t>(found + 1)]);
     setTag(ComboBox1, 0);
 }
 
-// Typing in the disc list completes the text with the first disc name that begins with it (letters
-// compared without case) and selects that disc; the change is raised when another disc became selected
-// or a character was deleted.
-void TForm1::ComboBox1TextEdited(const QString& text) {
-    const bool deleting = text.size() < comboBox1Typed_.size() && comboBox1Typed_.startsWith(text);
-    comboBox1Typed_ = text;
-    if (deleting || text.isEmpty()) {
-        ComboBox1Change();
-        return;
-    }
+// A typed character: the text is completed with the first disc name that begins with it (letters
+// compared without case) and that disc becomes the selected item; the change is raised when another
+// disc became selected.
+void TForm1::ComboBox1Typed(const QString& text) {
     int match = -1;
     for (int i = 0; i < ComboBox1->count() && match < 0; ++i)
         if (ComboBox1->itemText(i).startsWith(text, Qt::CaseInsensitive))
             match = i;
     if (match < 0) {
+        ComboBox1->setEditText(text);
         ComboBox1Change();
         return;
     }
@@ -55,7 +51,8 @@ void TForm1::ComboBox1TextEdited(const QString& text) {
         ComboBox1->setCurrentIndex(match);
     }
     ComboBox1->setEditText(completed);
-    ComboBox1->lineEdit()->setSelection(static_cast<int>(completed.size()), -static_cast<int>(completed.size() - text.size()));
+    ComboBox1->lineEdit()->setSelection(static_cast<int>(completed.size()),
+                                        -static_cast<int>(completed.size() - text.size()));
     if (changed)
         ComboBox1Change();
 }

@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -62,6 +64,8 @@ void TForm1::createControls() {
     paint(this, QPalette::Window, Palette::slate);
     setMinimumSize(600, 200);
     resize(DesignSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     anchors_ = new Anchors(this, DesignSize);
 
     createHeader();

@@ -33,7 +33,7 @@ void TForm1::FormCreate() {
     AppPath = environment_.appPath;
 
     const ProfileFile settings(localPath(environment_.settingsPath));
-    TreeView1->setFixedWidth(paneWidth(settings.readInteger("Boot", "SplitterPos", DefaultPaneWidth)));
+    Splitter1->setFollowedWidth(paneWidth(settings.readInteger("Boot", "SplitterPos", DefaultPaneWidth)));
     if (settings.readBool("Boot", "Maximized", false))
         setWindowState(windowState() | Qt::WindowMaximized);
     for (int n = 1; n <= 10; ++n) {
@@ -43,7 +43,7 @@ void TForm1::FormCreate() {
     }
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->setEditText(QString());
-    Frame_VOZez1->Panel_find->setFixedWidth(paneWidth(settings.readInteger("VOZez", "SplitterPos", DefaultPaneWidth)));
+    Frame_VOZez1->Splitter1->setFollowedWidth(paneWidth(settings.readInteger("VOZez", "SplitterPos", DefaultPaneWidth)));
     IsNumberInStatusLine = settings.readBool("Options", "IsNumberInStatusLine", false);
 
     if (Frame_VOZez1->LoadDatabase(localPath(AppPath + QStringLiteral("data/vozez.dat")))) {

@@ -55,9 +55,10 @@ void redrawPanelsOf(TStatusPanelStyle style) {
             panel->RedrawNow();
 }
 
-// Under xcb every key event carries the server's modifier state from before the event.
+// Under xcb every key event from the server (one with a scan code) carries the server's modifier state
+// from before the event.
 void syncFromWindowSystem(const QKeyEvent* event) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (event->nativeScanCode() == 0 || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     const quint32 native = event->nativeModifiers();
     const auto sync = [](TStatusPanelStyle style, bool on) {
@@ -73,9 +74,13 @@ void syncFromWindowSystem(const QKeyEvent* event) {
 
 } // namespace
 
-const QList<TmxStatusPanel*>& TmxKeyboardHook::KeyPanels() { return state().panels; }
+const QList<TmxStatusPanel*>& TmxKeyboardHook::KeyPanels() {
+    return state().panels;
+}
 
-TmxKeyboardHook* TmxKeyboardHook::KeyboardHook() { return state().hook; }
+TmxKeyboardHook* TmxKeyboardHook::KeyboardHook() {
+    return state().hook;
+}
 
 void TmxKeyboardHook::Join(TmxStatusPanel* panel) {
     HookState& s = state();
@@ -111,7 +116,8 @@ void TmxKeyboardHook::KeyboardHookProc(int key, bool autoRepeat) {
 
 bool TmxKeyboardHook::eventFilter(QObject* watched, QEvent* event) {
     // A key event reaches the window first and then the widgets: look at it once, at the window.
-    if (watched->isWindowType() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    if (watched->isWindowType() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* keyEvent = static_cast<const QKeyEvent*>(event);
         syncFromWindowSystem(keyEvent);
         if (event->type() == QEvent::KeyPress)

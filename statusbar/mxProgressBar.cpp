@@ -8,8 +8,8 @@ constexpr int MaxBoxCount = 50;
 }
 
 TmxProgressBar::TmxProgressBar(TmxStatusPanel* owner)
-    : m_owner(owner), m_progressColor(mxSystemColors::highlight()), m_textColor(mxSystemColors::highlightText()),
-      m_color(mxSystemColors::buttonFace()) {}
+    : m_owner(owner), m_progressColor(mxSystemColors::highlight()),
+      m_textColor(mxSystemColors::highlightText()), m_color(mxSystemColors::buttonFace()) {}
 
 void TmxProgressBar::NotifyChanged() {
     if (m_owner)

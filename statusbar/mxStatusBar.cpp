@@ -14,14 +14,16 @@ constexpr int VersionWord = 0x010C;
 } // namespace
 
 TmxStatusBar::TmxStatusBar(QWidget* parent)
-    : QWidget(parent), m_panels(std::make_unique<TmxStatusPanels>(this)), m_color(mxSystemColors::buttonFace()),
-      m_fontColor(mxSystemColors::windowText()) {
+    : QWidget(parent), m_panels(std::make_unique<TmxStatusPanels>(this)),
+      m_color(mxSystemColors::buttonFace()), m_fontColor(mxSystemColors::windowText()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     resize(width(), DefaultHeight);
     m_grip = new QSizeGrip(this);
     m_grip->hide();
+    // Watches the application for changes of the system font and for status tips (AutoHint).
+    qApp->installEventFilter(this);
     FollowSystemFont();
     LayoutPanels(true, false);
 }
@@ -32,7 +34,9 @@ TmxStatusBar::~TmxStatusBar() {
     m_panels.reset();
 }
 
-void TmxStatusBar::setPanels(const TmxStatusPanels& source) { m_panels->Assign(source); }
+void TmxStatusBar::setPanels(const TmxStatusPanels& source) {
+    m_panels->Assign(source);
+}
 
 QString TmxStatusBar::Version() const {
     return QString::asprintf("%d.%d", (VersionWord >> 8) & 0xFF, VersionWord & 0xFF);
@@ -45,11 +49,17 @@ QSize TmxStatusBar::sizeHint() const {
     return QSize(qMax(width, 100), DefaultHeight);
 }
 
-QSize TmxStatusBar::minimumSizeHint() const { return QSize(0, DefaultHeight); }
+QSize TmxStatusBar::minimumSizeHint() const {
+    return QSize(0, DefaultHeight);
+}
 
-QDateTime TmxStatusBar::CurrentDateTime() const { return m_now ? m_now() : QDateTime::currentDateTime(); }
+QDateTime TmxStatusBar::CurrentDateTime() const {
+    return m_now ? m_now() : QDateTime::currentDateTime();
+}
 
-void TmxStatusBar::setCurrentDateTimeSource(std::function<QDateTime()> source) { m_now = std::move(source); }
+void TmxStatusBar::setCurrentDateTimeSource(std::function<QDateTime()> source) {
+    m_now = std::move(source);
+}
 
 void TmxStatusBar::setSimplePanel(bool value) {
     if (value == m_simplePanel)
@@ -109,10 +119,7 @@ void TmxStatusBar::setImages(TmxImageList* value) {
 }
 
 void TmxStatusBar::setAutoHint(bool value) {
-    if (value == m_autoHint)
-        return;
     m_autoHint = value;
-    updateStatusTipFilter();
 }
 
 // Fonts
@@ -146,7 +153,10 @@ void TmxStatusBar::FollowSystemFont() {
     if (!m_useSystemFont)
         return;
     const TmxFont previous = BarFont();
-    setFont(QApplication::font("QStatusBar"));
+    // All of it: nothing of the parent's font is to show through.
+    QFont system = QApplication::font("QStatusBar");
+    system.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(system);
     m_fontColor = QApplication::palette("QStatusBar").color(QPalette::WindowText);
     const TmxFont current = BarFont();
     for (int i = 0; i < m_panels->Count(); ++i) {
@@ -215,24 +225,23 @@ bool TmxStatusBar::ExecuteHintAction(const QString& hint) {
     return true;
 }
 
-void TmxStatusBar::updateStatusTipFilter() {
-    if (m_autoHint)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
-}
-
 bool TmxStatusBar::eventFilter(QObject* watched, QEvent* event) {
-    // Status tips travel from the widget under the pointer up to its window; catch them for this window.
-    if (event->type() == QEvent::StatusTip && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == window())
+    if (event->type() == QEvent::ApplicationFontChange && watched == qApp) {
+        FollowSystemFont();
+        return false;
+    }
+    // Status tips travel from the widget under the pointer up to its window, unless a widget on the way
+    // takes them: take them when they reach the bar's window.
+    if (event->type() == QEvent::StatusTip && watched == window())
         return ExecuteHintAction(static_cast<QStatusTipEvent*>(event)->tip());
     return QWidget::eventFilter(watched, event);
 }
 
 // Bookkeeping
 
-void TmxStatusBar::panelsChanged() { updateAccessibleName(); }
+void TmxStatusBar::panelsChanged() {
+    updateAccessibleName();
+}
 
 void TmxStatusBar::panelRemoved(TmxStatusPanel* panel) {
     if (m_hotPanel == panel)
@@ -272,7 +281,6 @@ bool TmxStatusBar::event(QEvent* event) {
     case QEvent::ToolTip:
         showHint(static_cast<QHelpEvent*>(event));
         return true;
-    case QEvent::ApplicationFontChange:
     case QEvent::ThemeChange:
         FollowSystemFont();
         break;

@@ -168,7 +168,6 @@ private:
     bool parentIsSizeable() const;
     void setHotPanel(TmxStatusPanel* panel);
     void showHint(QHelpEvent* event);
-    void updateStatusTipFilter();
 
     void invalidatePart(int index);
     QRect partFrameRect(int index) const;

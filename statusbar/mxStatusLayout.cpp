@@ -1,6 +1,5 @@
 // The bar's parts: their layout, the redraw requests and the paint that draws them.
 #include "mxStatusBar.h"
-
 #include "mxSystemColors.h"
 
 #include <QPaintEvent>
@@ -63,7 +62,8 @@ void TmxStatusBar::invalidatePart(int index) {
     if (rect.isEmpty())
         return;
     if (m_painting)
-        QMetaObject::invokeMethod(this, [this, rect] { update(rect); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, rect] { update(rect); }, Qt::QueuedConnection);
     else
         update(rect);
 }
@@ -161,7 +161,8 @@ void TmxStatusBar::paintSimpleText(QPainter& painter) {
     const QRect textRect = frame.adjusted(1 + SimpleTextMargin, 1, -1 - SimpleTextMargin, -1);
     const bool rightToLeftAlignment = systemLocaleRightToLeft() && m_biDiMode == bdRightToLeft;
     const bool rightToLeftReading = systemLocaleRightToLeft() && m_biDiMode != bdLeftToRight;
-    QTextOption option(Qt::AlignVCenter | Qt::AlignAbsolute | (rightToLeftAlignment ? Qt::AlignRight : Qt::AlignLeft));
+    QTextOption option(Qt::AlignVCenter | Qt::AlignAbsolute |
+                       (rightToLeftAlignment ? Qt::AlignRight : Qt::AlignLeft));
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(rightToLeftReading ? Qt::RightToLeft : Qt::LeftToRight);
     painter.save();

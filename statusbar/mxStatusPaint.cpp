@@ -1,7 +1,6 @@
 // Drawing of one panel: text, date, time and key panels, progress indicators, the LED pair and
 // owner-drawn panels.
 #include "mxStatusBar.h"
-
 #include "mxSystemColors.h"
 
 #include <QFontMetrics>
@@ -52,10 +51,15 @@ TAlignment mirrored(TAlignment alignment) {
     return taCenter;
 }
 
-QString formatted(const QDateTime& now, const QString& format, QLocale::FormatType fallback, bool date) {
+// The date or the time in the given format, or in the system's long one when it is empty.
+QString dateText(const QDateTime& now, const QString& format) {
     const QLocale locale;
-    const QString used = !format.isEmpty() ? format : date ? locale.dateFormat(fallback) : locale.timeFormat(fallback);
-    return locale.toString(now, used);
+    return locale.toString(now, format.isEmpty() ? locale.dateFormat(QLocale::LongFormat) : format);
+}
+
+QString timeText(const QDateTime& now, const QString& format) {
+    const QLocale locale;
+    return locale.toString(now, format.isEmpty() ? locale.timeFormat(QLocale::LongFormat) : format);
 }
 
 } // namespace
@@ -72,12 +76,11 @@ QString TmxStatusBar::PanelText(const TmxStatusPanel* panel) const {
     case psScrollLock:
         return QStringLiteral("SCROLL");
     case psDate:
-        return formatted(now, panel->DateFormat(), QLocale::LongFormat, true);
+        return dateText(now, panel->DateFormat());
     case psTime:
-        return formatted(now, panel->TimeFormat(), QLocale::LongFormat, false);
+        return timeText(now, panel->TimeFormat());
     case psDateTime:
-        return formatted(now, panel->DateFormat(), QLocale::LongFormat, true) + QLatin1Char(' ') +
-               formatted(now, panel->TimeFormat(), QLocale::LongFormat, false);
+        return dateText(now, panel->DateFormat()) + QLatin1Char(' ') + timeText(now, panel->TimeFormat());
     default:
         return panel->Text();
     }
@@ -87,13 +90,14 @@ namespace {
 
 // Draws text placed in bounds and clipped to clip, shortened with an ellipsis to the bounds' width when
 // elide says so.
-void drawClippedText(QPainter& painter, const Edges& bounds, const Edges& clip, int flags, const QString& text,
-                     const QColor& color, Qt::TextElideMode elide = Qt::ElideNone) {
+void drawClippedText(QPainter& painter, const Edges& bounds, const Edges& clip, int flags,
+                     const QString& text, const QColor& color, Qt::TextElideMode elide = Qt::ElideNone) {
     const QRect rect = bounds.rect();
     const QRect clipRect = clip.rect();
     if (rect.isEmpty() || clipRect.isEmpty())
         return;
-    const QString shown = elide == Qt::ElideNone ? text : painter.fontMetrics().elidedText(text, elide, rect.width());
+    const QString shown =
+        elide == Qt::ElideNone ? text : painter.fontMetrics().elidedText(text, elide, rect.width());
     painter.save();
     painter.setClipRect(clipRect, Qt::IntersectClip);
     painter.setPen(color);
@@ -150,7 +154,8 @@ void TmxStatusBar::paintTextPanel(TmxStatusPanel* panel, const QRect& rect) {
         imageX = r.right - imageWidth;
         flags |= Qt::AlignRight;
     } else if (centred) {
-        imageX = r.left + (r.right - r.left - (canvas.fontMetrics().horizontalAdvance(text) + imageWidth)) / 2;
+        imageX =
+            r.left + (r.right - r.left - (canvas.fontMetrics().horizontalAdvance(text) + imageWidth)) / 2;
         flags |= Qt::AlignHCenter;
     } else {
         flags |= Qt::AlignLeft;
@@ -214,7 +219,8 @@ void TmxStatusBar::paintProgressPanel(TmxStatusPanel* panel, const QRect& rect) 
         const double fraction = progress.Position() / range;
         Edges filled{};
         if (progress.Smooth()) {
-            filled = {r.left + 1, r.top + 1, r.left + 1 + roundHalfEven(progress.Position() * (width - 6) / range),
+            filled = {r.left + 1, r.top + 1,
+                      r.left + 1 + roundHalfEven(progress.Position() * (width - 6) / range),
                       r.top + 1 + height - 6};
             if (filled.right > filled.left)
                 off.fillRect(filled.rect(), progress.ProgressColor());
@@ -230,11 +236,13 @@ void TmxStatusBar::paintProgressPanel(TmxStatusPanel* panel, const QRect& rect) 
                     const int left = clampToInt(first.left + static_cast<long long>(i) * step);
                     if (left >= r.right)
                         break;
-                    off.fillRect(QRect(left, first.top, step - 2, first.bottom - first.top), progress.ProgressColor());
+                    off.fillRect(QRect(left, first.top, step - 2, first.bottom - first.top),
+                                 progress.ProgressColor());
                 }
             }
             const long long lastShift = static_cast<long long>(std::max(count - 1, 0)) * step;
-            filled = {clampToInt(first.left + lastShift), first.top, clampToInt(first.right + lastShift), first.bottom};
+            filled = {clampToInt(first.left + lastShift), first.top, clampToInt(first.right + lastShift),
+                      first.bottom};
         }
 
         if (progress.ShowStatus()) {
@@ -265,7 +273,8 @@ void TmxStatusBar::paintProgressPanel(TmxStatusPanel* panel, const QRect& rect) 
 
 void TmxStatusBar::paintLedPanel(TmxStatusPanel* panel, const QRect& rect) {
     const qreal ratio = m_canvas->device()->devicePixelRatioF();
-    const QPixmap picture = panel->LedStatus() == lsFree ? m_ledBitmaps.Free(ratio) : m_ledBitmaps.Busy(ratio);
+    const QPixmap picture =
+        panel->LedStatus() == lsFree ? m_ledBitmaps.Free(ratio) : m_ledBitmaps.Busy(ratio);
     const int x = rect.left() + (rect.width() - TmxLedBitmaps::Width) / 2;
     const int y = rect.top() + (rect.height() - (TmxLedBitmaps::Height + 1)) / 2;
     m_canvas->drawPixmap(x, y, picture);

@@ -10,7 +10,9 @@
 namespace {
 constexpr int MinLedWidth = 40;
 
-bool isClockStyle(TStatusPanelStyle style) { return style == psDate || style == psDateTime || style == psTime; }
+bool isClockStyle(TStatusPanelStyle style) {
+    return style == psDate || style == psDateTime || style == psTime;
+}
 
 bool isKeyStyle(TStatusPanelStyle style) {
     return style == psInsert || style == psCapsLock || style == psNumLock || style == psScrollLock;
@@ -26,11 +28,17 @@ TmxStatusPanel::TmxStatusPanel(TmxStatusPanels* collection)
         m_biDiMode = bar->BiDiMode();
 }
 
-TmxStatusPanel::~TmxStatusPanel() { leaveLists(); }
+TmxStatusPanel::~TmxStatusPanel() {
+    leaveLists();
+}
 
-TmxStatusBar* TmxStatusPanel::StatusBar() const { return m_collection ? m_collection->StatusBar() : nullptr; }
+TmxStatusBar* TmxStatusPanel::StatusBar() const {
+    return m_collection ? m_collection->StatusBar() : nullptr;
+}
 
-int TmxStatusPanel::Index() const { return m_collection ? m_collection->IndexOfPanel(this) : -1; }
+int TmxStatusPanel::Index() const {
+    return m_collection ? m_collection->IndexOfPanel(this) : -1;
+}
 
 void TmxStatusPanel::Changed() {
     if (m_collection)

@@ -13,7 +13,9 @@ TmxStatusPanels::~TmxStatusPanels() {
     delete m_clockTimer;
 }
 
-TmxStatusPanel* TmxStatusPanels::Add() { return Insert(Count()); }
+TmxStatusPanel* TmxStatusPanels::Add() {
+    return Insert(Count());
+}
 
 TmxStatusPanel* TmxStatusPanels::Insert(int index) {
     index = std::clamp(index, 0, Count());

@@ -12,6 +12,10 @@ bool TmxFont::operator==(const TmxFont& other) const {
            Font.underline() == other.Font.underline() && Font.strikeOut() == other.Font.strikeOut();
 }
 
-TmxFont defaultPanelFont() { return TmxFont{QGuiApplication::font(), mxSystemColors::windowText()}; }
+TmxFont defaultPanelFont() {
+    return TmxFont{QGuiApplication::font(), mxSystemColors::windowText()};
+}
 
-bool systemLocaleRightToLeft() { return QLocale().textDirection() == Qt::RightToLeft; }
+bool systemLocaleRightToLeft() {
+    return QLocale().textDirection() == Qt::RightToLeft;
+}

@@ -70,7 +70,8 @@ using TPanelMouseMoveEvent = std::function<void(TmxStatusPanel* Sender, Qt::Mous
 
 // Bar events. OnDrawPanel draws a psOwnerDraw panel through the bar's Canvas() into Rect; OnHint
 // replaces the automatic display of an application hint.
-using TmxDrawPanelEvent = std::function<void(TmxStatusBar* StatusBar, TmxStatusPanel* Panel, const QRect& Rect)>;
+using TmxDrawPanelEvent =
+    std::function<void(TmxStatusBar* StatusBar, TmxStatusPanel* Panel, const QRect& Rect)>;
 using TmxHintEvent = std::function<void(TmxStatusBar* Sender, const QString& Hint)>;
 
 // True when the system locale reads right to left (the default QLocale, which follows the system unless

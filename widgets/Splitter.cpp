@@ -12,7 +12,9 @@ Splitter::Splitter(QWidget* followed, QWidget* parent) : QWidget(parent), follow
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
-void Splitter::setMinSize(int size) { minSize_ = std::max(0, size); }
+void Splitter::setMinSize(int size) {
+    minSize_ = std::max(0, size);
+}
 
 void Splitter::setFollowedWidth(int width) {
     if (!followed_)

@@ -140,7 +140,8 @@ TmxStatusBar* simpleBar() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
 
     QWidget window;
     window.setObjectName(QStringLiteral("statusbarDemo"));
@@ -152,7 +153,8 @@ int main(int argc, char** argv) {
 
     addRow(layout, QStringLiteral("Text, alignment, image, ellipsis, disabled, bevels"), textBar(images));
     addRow(layout, QStringLiteral("Date, time, date and time, lock keys"), clockBar());
-    addRow(layout, QStringLiteral("LED free and busy, boxes, smooth bar, boxes at Max, empty range, owner drawn"),
+    addRow(layout,
+           QStringLiteral("LED free and busy, boxes, smooth bar, boxes at Max, empty range, owner drawn"),
            indicatorBar());
     addRow(layout, QStringLiteral("The main window's bar"), mainWindowBar());
     addRow(layout, QStringLiteral("Simple mode"), simpleBar(), true);

@@ -39,7 +39,10 @@ const std::vector<LoaderCase>& loaderCases() {
          "<1>Game A\n<c>\n</c>\n<1>\n<c>\n</c>\n<c>\nno name line\n</c>\n",
          {{"Game A", {}}, {"", {}}, {"", {"no name line"}}},
          ""},
-        {"secondNameLineBeforeBlockReplacesFirst", "<1>First\n<1>Second\n<c>\nx\n</c>\n", {{"Second", {"x"}}}, ""},
+        {"secondNameLineBeforeBlockReplacesFirst",
+         "<1>First\n<1>Second\n<c>\nx\n</c>\n",
+         {{"Second", {"x"}}},
+         ""},
         {"nameAfterLastBlockMakesNoGame",
          "<1>A\n<c>\nx\n</c>\n<1>Orphan\nloose text\n",
          {{"A", {"x"}}},
@@ -53,7 +56,10 @@ const std::vector<LoaderCase>& loaderCases() {
          "<1>A\n<c>\n<1>Not a game\n<c>\n\nab\n</c>\n",
          {{"A", {"<1>Not a game", "<c>", "", "ab"}}},
          ""},
-        {"leadingBlanksOfNameAndCodeKept", "<1>  Spaced\n<c>\n   indented\n</c>\n", {{"  Spaced", {"   indented"}}}, ""},
+        {"leadingBlanksOfNameAndCodeKept",
+         "<1>  Spaced\n<c>\n   indented\n</c>\n",
+         {{"  Spaced", {"   indented"}}},
+         ""},
         {"byte26EndsTheFile", "<1>A\n<c>\nx\n</c>\n\x1a<1>B\n<c>\ny\n</c>\n", {{"A", {"x"}}}, ""},
         {"byte26InsideBlockEndsIt", "<1>A\n<c>\nx\ny\x1az\n</c>\n", {{"A", {"x", "y"}}}, ""},
         {"crLfLinesReadAsLfLines",
@@ -62,7 +68,10 @@ const std::vector<LoaderCase>& loaderCases() {
          ""},
         {"loneCrStaysInLine", "<1>A\r1\n<c>\nx\ry\n</c>\n", {{"A\r1", {"x\ry"}}}, ""},
         {"lastLineWithoutLineEndCounts", "<1>A\r\n<c>\r\nx\r\n</c>", {{"A", {"x"}}}, ""},
-        {"unterminatedBlockAtEndCountsAsGame", "<1>A\n<c>\nx\n</c>\n<1>B\n<c>\ny\nz", {{"A", {"x"}}, {"B", {"y", "z"}}}, ""},
+        {"unterminatedBlockAtEndCountsAsGame",
+         "<1>A\n<c>\nx\n</c>\n<1>B\n<c>\ny\nz",
+         {{"A", {"x"}}, {"B", {"y", "z"}}},
+         ""},
         {"unterminatedEmptyBlockAtEndCountsAsGame", "<1>A\n<c>\n", {{"A", {}}}, ""},
         {"emptyFileHasNoGame", "", {}, ""},
         {"fileWithoutBlockHasNoGame", "<1>Lonely\n", {}, "Lonely"},
@@ -74,7 +83,9 @@ const std::vector<LoaderCase>& loaderCases() {
     return cases;
 }
 
-void PrintTo(const LoaderCase& c, std::ostream* out) { *out << c.title; }
+void PrintTo(const LoaderCase& c, std::ostream* out) {
+    *out << c.title;
+}
 
 class LoaderTable : public ::testing::TestWithParam<LoaderCase> {};
 

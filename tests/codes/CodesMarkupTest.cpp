@@ -53,7 +53,9 @@ const std::vector<MarkupCase>& markupCases() {
         {"nestedItalicPairsCloseAtTheFirstClosingTag",
          {"<i>a <i>b</i> c</i>"},
          {{"a <i>b", I}, {" c</i>", P}}},
-        {"tagsAreFoundAcrossLineEnds", {"x <b>one", "two</b> three"}, {{"x ", P}, {"one\ntwo", B}, {" three", P}}},
+        {"tagsAreFoundAcrossLineEnds",
+         {"x <b>one", "two</b> three"},
+         {{"x ", P}, {"one\ntwo", B}, {" three", P}}},
         {"capitalTagsOpenAndCloseAsLowerCaseOnes",
          {"<B>w</b> <b>x</B> <U>y</U> <I>z</i>"},
          {{"w", B}, {" ", P}, {"x", B}, {" ", P}, {"y", U}, {" ", P}, {"z", I}}},
@@ -66,7 +68,9 @@ const std::vector<MarkupCase>& markupCases() {
     return cases;
 }
 
-void PrintTo(const MarkupCase& c, std::ostream* out) { *out << c.title; }
+void PrintTo(const MarkupCase& c, std::ostream* out) {
+    *out << c.title;
+}
 
 class MarkupTable : public ::testing::TestWithParam<MarkupCase> {};
 

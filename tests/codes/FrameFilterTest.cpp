@@ -51,7 +51,8 @@ TEST_F(FrameFilter, emptiedBoxSelectsFirstGameOnKeyRelease) {
     click(frame->Edit1, QPoint(5, 5));
     type(QStringLiteral("b"));
     ASSERT_EQ(selectedName(), QStringLiteral("Beta"));
-    QTest::sendKeyEvent(QTest::Press, window.windowHandle(), Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Press, window.windowHandle(), Qt::Key_Backspace, QStringLiteral("\b"),
+                        Qt::NoModifier);
     EXPECT_TRUE(frame->Edit1->text().isEmpty());
     EXPECT_EQ(selectedName(), QStringLiteral("Beta")) << "not before the key is released";
     QTest::sendKeyEvent(QTest::Release, window.windowHandle(), Qt::Key_Backspace, QStringLiteral("\b"),

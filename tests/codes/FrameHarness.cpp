@@ -12,7 +12,9 @@
 #include <QTextEdit>
 #include <QWindow>
 
-std::filesystem::path sampleDatabase() { return std::filesystem::path(RODADIVA_FIXTURES) / "codes" / "vozez.dat"; }
+std::filesystem::path sampleDatabase() {
+    return std::filesystem::path(RODADIVA_FIXTURES) / "codes" / "vozez.dat";
+}
 
 void useProgramFonts() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -20,7 +22,9 @@ void useProgramFonts() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
-std::string cp1251Bytes(const QString& text) { return cp1251::encode(text.toStdU16String()); }
+std::string cp1251Bytes(const QString& text) {
+    return cp1251::encode(text.toStdU16String());
+}
 
 FrameWindow::FrameWindow() {
     auto* layout = new QVBoxLayout(this);
@@ -44,7 +48,9 @@ void FrameTest::SetUp() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-void FrameTest::loadSample() { ASSERT_TRUE(frame->LoadDatabase(sampleDatabase())); }
+void FrameTest::loadSample() {
+    ASSERT_TRUE(frame->LoadDatabase(sampleDatabase()));
+}
 
 void FrameTest::loadBytes(const std::string& bytes) {
     const QString path = folder.filePath(QStringLiteral("vozez.dat"));
@@ -83,7 +89,9 @@ QString FrameTest::selectedName() const {
     return item ? item->text() : QString();
 }
 
-QString FrameTest::paneText() const { return frame->RichEdit1->toPlainText(); }
+QString FrameTest::paneText() const {
+    return frame->RichEdit1->toPlainText();
+}
 
 std::vector<PaneRun> paneRuns(const QTextDocument& document) {
     std::vector<PaneRun> runs;
@@ -110,8 +118,11 @@ std::vector<PaneRun> paneRuns(const QTextDocument& document) {
     return runs;
 }
 
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 void PrintTo(const PaneRun& run, std::ostream* out) {
-    *out << '"' << run.text.toStdString() << "\" " << (run.style.isEmpty() ? "plain" : run.style.toStdString());
+    *out << '"' << run.text.toStdString() << "\" "
+         << (run.style.isEmpty() ? "plain" : run.style.toStdString());
 }

@@ -19,13 +19,15 @@ const QColor Cream(0xEF, 0xEB, 0xBE);
 using FrameLayout = FrameTest;
 
 TEST_F(FrameLayout, everyControlCarriesItsName) {
-    const char* names[] = {"Panel_top",  "Shape4",   "Shape5",    "Shape1",     "Shape2",
-                           "Panel_find", "Shape3",   "Edit1",     "Shape6",     "ListBox1",
+    const char* names[] = {"Panel_top",  "Shape4",     "Shape5",          "Shape1",   "Shape2",
+                           "Panel_find", "Shape3",     "Edit1",           "Shape6",   "ListBox1",
                            "Splitter1",  "Panel_text", "Panel_top_right", "RichEdit1"};
     for (const char* name : names)
         EXPECT_NE(frame->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_EQ(frame->findChild<QMenu*>(QStringLiteral("PopupMenu_FRM_ListBox")), frame->PopupMenu_FRM_ListBox);
-    EXPECT_EQ(frame->findChild<QMenu*>(QStringLiteral("PopupMenu_FRM_RichEdit")), frame->PopupMenu_FRM_RichEdit);
+    EXPECT_EQ(frame->findChild<QMenu*>(QStringLiteral("PopupMenu_FRM_ListBox")),
+              frame->PopupMenu_FRM_ListBox);
+    EXPECT_EQ(frame->findChild<QMenu*>(QStringLiteral("PopupMenu_FRM_RichEdit")),
+              frame->PopupMenu_FRM_RichEdit);
     EXPECT_EQ(frame->findChild<QWidget*>(QStringLiteral("ListBox1")), frame->ListBox1);
 }
 
@@ -94,7 +96,8 @@ TEST_F(FrameLayout, listWidthStaysBetween200And600) {
         int proposed;
         bool accepted;
     };
-    for (const Width w : {Width{199, false}, Width{200, true}, Width{450, true}, Width{600, true}, Width{601, false}}) {
+    for (const Width w :
+         {Width{199, false}, Width{200, true}, Width{450, true}, Width{600, true}, Width{601, false}}) {
         int size = w.proposed;
         bool accept = true;
         frame->Splitter1CanResize(size, accept);
@@ -131,7 +134,8 @@ TEST_F(FrameLayout, pressOnEdgesOrListPanelMovesMainWindow) {
         const QPoint pressGlobal = handle->mapToGlobal(pressLocal);
         QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, pressLocal);
         QTest::mouseMove(handle, handle->mapFromGlobal(pressGlobal + QPoint(30, 20)));
-        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, handle->mapFromGlobal(pressGlobal + QPoint(30, 20)));
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier,
+                            handle->mapFromGlobal(pressGlobal + QPoint(30, 20)));
         EXPECT_EQ(window.pos(), windowAt + QPoint(30, 20)) << handle->objectName().toStdString();
         QTest::mouseMove(handle, handle->mapFromGlobal(pressGlobal + QPoint(60, 60)));
         EXPECT_EQ(window.pos(), windowAt + QPoint(30, 20)) << "the move ends with the release";

@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         FrameTest::SetUp();
         loadSample();
-        frame->OnListBox1MouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position) {
+        frame->OnListBox1MouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                          QPoint position) {
             releases.push_back({button, modifiers, position});
             frame->ListBox1MouseUp(button, modifiers, position);
         };
@@ -85,8 +86,9 @@ TEST_F(FrameList, rightButtonKeepsSelectionAndOpensMenuAfterReleaseEvent) {
     EXPECT_TRUE(frame->PopupMenu_FRM_ListBox->isVisible());
 }
 
-TEST_F(FrameList, everyMouseButtonReleaseOverListIsReported) {
+TEST_F(FrameList, everyMouseButtonReleaseOverListIsReportedButOnlyLeftSelects) {
     clickListLine(2, Qt::MiddleButton);
+    EXPECT_EQ(selectedName(), QStringLiteral("Alpha"));
     clickListLine(2);
     ASSERT_EQ(releases.size(), 2u);
     EXPECT_EQ(releases[0].button, Qt::MiddleButton);

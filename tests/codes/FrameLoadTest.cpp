@@ -16,9 +16,9 @@ using FrameLoad = FrameTest;
 TEST_F(FrameLoad, listsEveryGameInFileOrderAndShowsTheFirst) {
     EXPECT_EQ(frame->ListBox1->property("Tag").toInt(), -1);
     loadSample();
-    const QStringList expected = {QStringLiteral("Alpha"),         QStringLiteral("Beta"),
-                                  QStringLiteral("Alpine"),        QStringLiteral("ёжик в тумане"),
-                                  QStringLiteral("Ядро"),          QStringLiteral("  Пробел впереди")};
+    const QStringList expected = {QStringLiteral("Alpha"),  QStringLiteral("Beta"),
+                                  QStringLiteral("Alpine"), QStringLiteral("ёжик в тумане"),
+                                  QStringLiteral("Ядро"),   QStringLiteral("  Пробел впереди")};
     ASSERT_EQ(frame->ListBox1->count(), expected.size()) << "the byte 26 hides the last game";
     for (int k = 0; k < expected.size(); ++k)
         EXPECT_EQ(frame->ListBox1->item(k)->text(), expected[k]);
@@ -64,7 +64,8 @@ TEST_F(FrameLoad, everyCodeLineStartsFourteenPointsInWithContinuationAtTwo) {
 }
 
 TEST_F(FrameLoad, wrappedCodeLineContinuesLeftOfItsFirstLine) {
-    loadBytes("<1>A\r\n<c>\r\n" + std::string(60, 'w').append(" ").append(std::string(60, 'x')) + "\r\n</c>\r\n");
+    loadBytes("<1>A\r\n<c>\r\n" + std::string(60, 'w').append(" ").append(std::string(60, 'x')) +
+              "\r\n</c>\r\n");
     QTextEdit* pane = frame->RichEdit1;
     const QTextBlock block = pane->document()->firstBlock();
     ASSERT_GE(block.layout()->lineCount(), 2) << "the line must wrap in a pane of this width";

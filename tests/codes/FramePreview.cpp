@@ -9,8 +9,6 @@
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
-#include <QDebug>
-#include <QFrame>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -40,7 +38,6 @@ int main(int argc, char** argv) {
 
     const QString picture = QString::fromLocal8Bit(argv[2]);
     QTimer::singleShot(500, &app, [&] {
-        qDebug() << frame.ListBox1->viewport()->geometry() << frame.Shape6->isVisible() << frame.Shape6->testAttribute(Qt::WA_WState_Hidden) << frame.Panel_find->children() << frame.Panel_find->geometry() << frame.ListBox1->geometry() << frame.ListBox1->isVisible() << frame.Shape6->geometry();
         const bool saved = frame.grab().save(picture);
         app.exit(saved ? 0 : 1);
     });

@@ -64,7 +64,8 @@ TEST_F(FrameSlide, everyStepIsPaintedAtOnceWithoutRunningTheEventLoop) {
     PaintCounter listPanel(frame->Panel_find);
     PaintCounter headerStrip(frame->Panel_top_right);
     bool eventLoopRan = false;
-    QMetaObject::invokeMethod(frame, [&eventLoopRan] { eventLoopRan = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        frame, [&eventLoopRan] { eventLoopRan = true; }, Qt::QueuedConnection);
 
     frame->ShowAnimated();
     EXPECT_FALSE(eventLoopRan);

@@ -20,8 +20,8 @@ struct PrefixCase {
 TEST(GamePrefix, searchesFromSecondGameAndLooksAtFirstGameLast) {
     const std::vector<TData> games = gamesNamed({"Alpha", "Beta", "Alpine"});
     const PrefixCase cases[] = {
-        {"a", 2}, {"al", 2}, {"AL", 2}, {"alp", 2}, {"alph", 0}, {"ALPHA", 0}, {"alphas", -1},
-        {"b", 1}, {"beta", 1}, {"x", -1},   {"", -1},     {" a", -1},
+        {"a", 2},       {"al", 2}, {"AL", 2},   {"alp", 2}, {"alph", 0}, {"ALPHA", 0},
+        {"alphas", -1}, {"b", 1},  {"beta", 1}, {"x", -1},  {"", -1},    {" a", -1},
     };
     for (const PrefixCase& c : cases)
         EXPECT_EQ(findGameByPrefix(games, c.text), c.selected) << '"' << c.text << '"';

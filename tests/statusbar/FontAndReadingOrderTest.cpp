@@ -10,7 +10,9 @@ namespace {
 using sbtest::Cream;
 using sbtest::Navy;
 
-QColor systemStatusColor() { return QApplication::palette("QStatusBar").color(QPalette::WindowText); }
+QColor systemStatusColor() {
+    return QApplication::palette("QStatusBar").color(QPalette::WindowText);
+}
 
 // Restores the application's font after a test that changes the system font.
 struct ApplicationFontGuard {

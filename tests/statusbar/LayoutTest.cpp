@@ -2,6 +2,7 @@
 #include "StatusBarTestSupport.h"
 
 #include <QApplication>
+#include <QSizeGrip>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -121,6 +122,27 @@ TEST(StatusBarLayout, flipLeavesASinglePanelAndTheSimpleModeAlone) {
     bar.setSimplePanel(true);
     bar.FlipChildren();
     EXPECT_EQ(bar.Panels()->Items(1)->Text(), QStringLiteral("second"));
+}
+
+TEST(StatusBarLayout, sizeGripShowsOnlyInASizeableWindow) {
+    QWidget sizeable;
+    auto* bar = new TmxStatusBar(&sizeable);
+    const auto* grip = bar->findChild<QSizeGrip*>();
+    ASSERT_NE(grip, nullptr);
+    sizeable.resize(300, 100);
+    bar->setGeometry(0, 81, 300, 19);
+    ASSERT_TRUE(sbtest::showAndSettle(sizeable));
+    EXPECT_FALSE(grip->isHidden());
+    EXPECT_EQ(grip->geometry().right(), 299);
+    EXPECT_EQ(grip->geometry().bottom(), 18);
+
+    bar->setSizeGrip(false);
+    EXPECT_TRUE(grip->isHidden());
+
+    QWidget borderless(nullptr, Qt::FramelessWindowHint);
+    auto* framelessBar = new TmxStatusBar(&borderless);
+    ASSERT_TRUE(sbtest::showAndSettle(borderless));
+    EXPECT_TRUE(framelessBar->findChild<QSizeGrip*>()->isHidden());
 }
 
 } // namespace

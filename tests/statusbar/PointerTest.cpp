@@ -26,6 +26,11 @@ struct PointerBar {
     }
     TmxStatusPanel* panel(int i) { return bar.Panels()->Items(i); }
     QWindow* window() { return bar.windowHandle(); }
+    // The system drops a move to where the pointer already is: pass by another point first.
+    void moveTo(const QPoint& pos) {
+        QTest::mouseMove(window(), pos + QPoint(pos.x() > 0 ? -1 : 1, 0));
+        QTest::mouseMove(window(), pos);
+    }
     void record(int i) {
         const std::string name = "panel" + std::to_string(i);
         TmxStatusPanel* p = panel(i);
@@ -37,7 +42,8 @@ struct PointerBar {
         p->OnMouseUp = [this, name](TmxStatusPanel*, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
             events.push_back(name + " up " + std::to_string(x) + "," + std::to_string(y));
         };
-        p->OnMouseMove = [this, name](TmxStatusPanel*, Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
+        p->OnMouseMove = [this, name](TmxStatusPanel*, Qt::MouseButtons, Qt::KeyboardModifiers, int x,
+                                      int y) {
             events.push_back(name + " move " + std::to_string(x) + "," + std::to_string(y));
         };
     }
@@ -60,6 +66,8 @@ TEST(StatusBarPointer, clickGivesPanelEventsWithXFromThePanelsLeftEdge) {
     QSignalSpy clicked(&p.bar, &TmxStatusBar::clicked);
     ASSERT_TRUE(sbtest::showAndSettle(p.bar));
 
+    p.moveTo(QPoint(130, 7));
+    p.events.clear();
     QTest::mouseClick(p.window(), Qt::LeftButton, Qt::NoModifier, QPoint(130, 7));
     EXPECT_EQ(p.bar.HotPanel(), p.panel(1));
     EXPECT_EQ(p.bar.PanelLeftEdge(), 100);
@@ -98,11 +106,13 @@ TEST(StatusBarPointer, moveMakesThePanelHotAndReportsItsOwnX) {
     p.record(0);
     p.record(2);
     ASSERT_TRUE(sbtest::showAndSettle(p.bar));
-    QTest::mouseMove(p.window(), QPoint(20, 5));
+    p.moveTo(QPoint(20, 5));
     EXPECT_EQ(p.bar.HotPanel(), p.panel(0));
+    p.events.clear();
     QTest::mouseMove(p.window(), QPoint(260, 6));
     EXPECT_EQ(p.bar.HotPanel(), p.panel(2));
-    EXPECT_EQ(p.events, (std::vector<std::string>{"panel0 move 20,5", "panel2 move 10,6"}));
+    QTest::mouseMove(p.window(), QPoint(30, 7));
+    EXPECT_EQ(p.events, (std::vector<std::string>{"panel2 move 10,6", "panel0 move 30,7"}));
 }
 
 TEST(StatusBarPointer, rightClickOpensThePanelsMenuElseTheBars) {
@@ -136,7 +146,8 @@ TEST(StatusBarPointer, contextMenuWithoutAnyMenuIsLeftToTheParent) {
     window.setContextMenuPolicy(Qt::CustomContextMenu);
     QSignalSpy asked(&window, &QWidget::customContextMenuRequested);
     ASSERT_TRUE(sbtest::showAndSettle(window));
-    QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, bar->mapTo(&window, QPoint(20, 5)));
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      bar->mapTo(&window, QPoint(20, 5)));
     EXPECT_EQ(asked.count(), 1);
 }
 
@@ -159,7 +170,7 @@ TEST_P(Hints, comeFromThePanelOrTheBar) {
     p.panel(1)->setHintType(c.type);
     ASSERT_TRUE(sbtest::showAndSettle(p.bar));
     const QPoint pos(150, 5);
-    QTest::mouseMove(p.window(), pos);
+    p.moveTo(pos);
     ASSERT_EQ(p.bar.HotPanel(), p.panel(1));
     QHelpEvent help(QEvent::ToolTip, pos, p.bar.mapToGlobal(pos));
     QCoreApplication::sendEvent(&p.bar, &help);
@@ -169,21 +180,19 @@ TEST_P(Hints, comeFromThePanelOrTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(
     StatusBar, Hints,
-    ::testing::Values(HintCase{"ownHintForSelfHint", QStringLiteral("own"), htSelfHint, QStringLiteral("own")},
-                      HintCase{"panelTextForTextHint", QStringLiteral("own"), htTextHint,
-                               QStringLiteral("panel text")},
-                      HintCase{"barHintForParentHint", QStringLiteral("own"), htParentHint,
-                               QStringLiteral("bar hint")},
-                      HintCase{"barHintWithoutOwnHint", QString(), htSelfHint, QStringLiteral("bar hint")},
-                      HintCase{"barHintWithoutOwnHintEvenForTextHint", QString(), htTextHint,
-                               QStringLiteral("bar hint")}),
+    ::testing::Values(
+        HintCase{"ownHintForSelfHint", QStringLiteral("own"), htSelfHint, QStringLiteral("own")},
+        HintCase{"panelTextForTextHint", QStringLiteral("own"), htTextHint, QStringLiteral("panel text")},
+        HintCase{"barHintForParentHint", QStringLiteral("own"), htParentHint, QStringLiteral("bar hint")},
+        HintCase{"barHintWithoutOwnHint", QString(), htSelfHint, QStringLiteral("bar hint")},
+        HintCase{"barHintWithoutOwnHintEvenForTextHint", QString(), htTextHint, QStringLiteral("bar hint")}),
     [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
 TEST(StatusBarPointer, movingToAnotherPanelCancelsTheShownHint) {
     PointerBar p;
     p.panel(0)->setHint(QStringLiteral("first"));
     ASSERT_TRUE(sbtest::showAndSettle(p.bar));
-    QTest::mouseMove(p.window(), QPoint(10, 5));
+    p.moveTo(QPoint(10, 5));
     QHelpEvent help(QEvent::ToolTip, QPoint(10, 5), p.bar.mapToGlobal(QPoint(10, 5)));
     QCoreApplication::sendEvent(&p.bar, &help);
     ASSERT_TRUE(QToolTip::isVisible());

@@ -36,8 +36,9 @@ TEST(StatusBarProgress, mainWindowBoxesAreEightByThirteenAtAStepOfTen) {
     for (int y = 3; y < 16; ++y)
         EXPECT_EQ(image.pixelColor(603, y), Cream) << "row " << y;
     EXPECT_EQ(image.pixelColor(603, 16), Navy);
-    // Nothing past the tenth box.
-    EXPECT_EQ(image.pixelColor(700, BoxRow), Navy);
+    // Nothing past the tenth box, which ends at 700.
+    EXPECT_EQ(image.pixelColor(701, BoxRow), Navy);
+    EXPECT_EQ(image.pixelColor(703, BoxRow), Navy);
 }
 
 struct BoxCase {
@@ -61,13 +62,13 @@ TEST_P(BoxCounts, countIsRoundedHalfToEvenWithOneMoreAtMax) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StatusBar, BoxCounts,
-                         ::testing::Values(BoxCase{100, 0, 190, 0},  // nothing yet
-                                           BoxCase{40, 1, 190, 0},   // half a box rounds to 0
-                                           BoxCase{40, 3, 190, 2},   // one and a half round to 2
-                                           BoxCase{40, 5, 190, 2},   // two and a half round to 2
-                                           BoxCase{3, 1, 190, 7},    // 6.67
-                                           BoxCase{100, 100, 190, 19}, // 21 counted; 19 begin inside
-                                           BoxCase{100, 99, 188, 20}, // step 9: twenty fit
+                         ::testing::Values(BoxCase{100, 0, 190, 0},      // nothing yet
+                                           BoxCase{40, 1, 190, 0},       // half a box rounds to 0
+                                           BoxCase{40, 3, 190, 2},       // one and a half round to 2
+                                           BoxCase{40, 5, 190, 2},       // two and a half round to 2
+                                           BoxCase{3, 1, 190, 7},        // 6.67
+                                           BoxCase{100, 100, 190, 19},   // 21 counted; 19 begin inside
+                                           BoxCase{100, 99, 188, 20},    // step 9: twenty fit
                                            BoxCase{100, 100, 188, 21})); // at Max the one box more shows
 
 TEST(StatusBarProgress, maxEqualToMinDrawsAnEmptyIndicator) {

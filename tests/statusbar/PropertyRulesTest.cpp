@@ -46,46 +46,52 @@ TEST_P(ProgressRules, followsTheSetterRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     StatusBar, ProgressRules,
-    ::testing::Values(
-        ProgressCase{"positionInsideRangeIsTaken", [](TmxProgressBar& p) { p.setPosition(40); }, 0, 100, 40, 10, 1},
-        ProgressCase{"positionAtMaxIsTaken", [](TmxProgressBar& p) { p.setPosition(100); }, 0, 100, 100, 10, 1},
-        ProgressCase{"positionAboveMaxIsIgnored",
-                     [](TmxProgressBar& p) {
-                         p.setPosition(40);
-                         p.setPosition(101);
-                     },
-                     0, 100, 40, 10, 1},
-        ProgressCase{"positionBelowMinIsIgnored", [](TmxProgressBar& p) { p.setPosition(-1); }, 0, 100, 0, 10, 0},
-        ProgressCase{"samePositionDoesNothing", [](TmxProgressBar& p) { p.setPosition(0); }, 0, 100, 0, 10, 0},
-        ProgressCase{"maxBelowPositionPullsPositionDown",
-                     [](TmxProgressBar& p) {
-                         p.setPosition(80);
-                         p.setMax(50);
-                     },
-                     0, 50, 50, 10, 2},
-        ProgressCase{"maxAbovePositionLeavesPosition",
-                     [](TmxProgressBar& p) {
-                         p.setPosition(30);
-                         p.setMax(50);
-                     },
-                     0, 50, 30, 10, 2},
-        ProgressCase{"maxEqualToMinIsStored", [](TmxProgressBar& p) { p.setMax(0); }, 0, 0, 0, 10, 1},
-        ProgressCase{"minDoesNotMovePosition",
-                     [](TmxProgressBar& p) {
-                         p.setPosition(10);
-                         p.setMin(20);
-                     },
-                     20, 100, 10, 10, 2},
-        ProgressCase{"positionBelowNewMinIsIgnored",
-                     [](TmxProgressBar& p) {
-                         p.setMin(20);
-                         p.setPosition(10);
-                     },
-                     20, 100, 0, 10, 1},
-        ProgressCase{"boxCountUpToFiftyIsStored", [](TmxProgressBar& p) { p.setBoxCount(50); }, 0, 100, 0, 50, 1},
-        ProgressCase{"boxCountAboveFiftyIsNotStoredButRedraws", [](TmxProgressBar& p) { p.setBoxCount(51); }, 0,
-                     100, 0, 10, 1},
-        ProgressCase{"sameBoxCountDoesNothing", [](TmxProgressBar& p) { p.setBoxCount(10); }, 0, 100, 0, 10, 0}),
+    ::testing::Values(ProgressCase{"positionInsideRangeIsTaken", [](TmxProgressBar& p) { p.setPosition(40); },
+                                   0, 100, 40, 10, 1},
+                      ProgressCase{"positionAtMaxIsTaken", [](TmxProgressBar& p) { p.setPosition(100); }, 0,
+                                   100, 100, 10, 1},
+                      ProgressCase{"positionAboveMaxIsIgnored",
+                                   [](TmxProgressBar& p) {
+                                       p.setPosition(40);
+                                       p.setPosition(101);
+                                   },
+                                   0, 100, 40, 10, 1},
+                      ProgressCase{"positionBelowMinIsIgnored", [](TmxProgressBar& p) { p.setPosition(-1); },
+                                   0, 100, 0, 10, 0},
+                      ProgressCase{"samePositionDoesNothing", [](TmxProgressBar& p) { p.setPosition(0); }, 0,
+                                   100, 0, 10, 0},
+                      ProgressCase{"maxBelowPositionPullsPositionDown",
+                                   [](TmxProgressBar& p) {
+                                       p.setPosition(80);
+                                       p.setMax(50);
+                                   },
+                                   0, 50, 50, 10, 2},
+                      ProgressCase{"maxAbovePositionLeavesPosition",
+                                   [](TmxProgressBar& p) {
+                                       p.setPosition(30);
+                                       p.setMax(50);
+                                   },
+                                   0, 50, 30, 10, 2},
+                      ProgressCase{"maxEqualToMinIsStored", [](TmxProgressBar& p) { p.setMax(0); }, 0, 0, 0,
+                                   10, 1},
+                      ProgressCase{"minDoesNotMovePosition",
+                                   [](TmxProgressBar& p) {
+                                       p.setPosition(10);
+                                       p.setMin(20);
+                                   },
+                                   20, 100, 10, 10, 2},
+                      ProgressCase{"positionBelowNewMinIsIgnored",
+                                   [](TmxProgressBar& p) {
+                                       p.setMin(20);
+                                       p.setPosition(10);
+                                   },
+                                   20, 100, 0, 10, 1},
+                      ProgressCase{"boxCountUpToFiftyIsStored", [](TmxProgressBar& p) { p.setBoxCount(50); },
+                                   0, 100, 0, 50, 1},
+                      ProgressCase{"boxCountAboveFiftyIsNotStoredButRedraws",
+                                   [](TmxProgressBar& p) { p.setBoxCount(51); }, 0, 100, 0, 10, 1},
+                      ProgressCase{"sameBoxCountDoesNothing", [](TmxProgressBar& p) { p.setBoxCount(10); }, 0,
+                                   100, 0, 10, 0}),
     [](const ::testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
 
 TEST(StatusBarProperties, progressStartsWithSystemColoursAndTenBoxes) {
@@ -104,11 +110,11 @@ TEST(StatusBarProperties, progressStartsWithSystemColoursAndTenBoxes) {
 
 TEST(StatusBarProperties, enumerationsKeepTheirStoredNumbers) {
     const std::vector<std::pair<int, int>> values{
-        {psInsert, 0},      {psCapsLock, 1},   {psDate, 2},     {psDateTime, 3},       {psEndEllipsis, 4},
-        {psPathEllipsis, 5}, {psText, 6},      {psTime, 7},     {psNumLock, 8},        {psScrollLock, 9},
-        {psLed, 10},        {psProgress, 11},  {psOwnerDraw, 12}, {htParentHint, 0},   {htSelfHint, 1},
-        {htTextHint, 2},    {lsBusy, 0},       {lsFree, 1},     {pbNone, 0},           {pbLowered, 1},
-        {pbRaised, 2},      {taLeftJustify, 0}, {taRightJustify, 1}, {taCenter, 2}};
+        {psInsert, 0},       {psCapsLock, 1},    {psDate, 2},         {psDateTime, 3},   {psEndEllipsis, 4},
+        {psPathEllipsis, 5}, {psText, 6},        {psTime, 7},         {psNumLock, 8},    {psScrollLock, 9},
+        {psLed, 10},         {psProgress, 11},   {psOwnerDraw, 12},   {htParentHint, 0}, {htSelfHint, 1},
+        {htTextHint, 2},     {lsBusy, 0},        {lsFree, 1},         {pbNone, 0},       {pbLowered, 1},
+        {pbRaised, 2},       {taLeftJustify, 0}, {taRightJustify, 1}, {taCenter, 2}};
     for (const auto& [value, stored] : values)
         EXPECT_EQ(value, stored);
 }
@@ -197,22 +203,24 @@ TEST_P(PanelSetters, markThePanelOnlyOnAChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     StatusBar, PanelSetters,
-    ::testing::Values(PanelSetterCase{"text", [](TmxStatusPanel& p) { p.setText(QStringLiteral("a")); }, true},
-                      PanelSetterCase{"alignment", [](TmxStatusPanel& p) { p.setAlignment(taCenter); }, true},
-                      PanelSetterCase{"bevel", [](TmxStatusPanel& p) { p.setBevel(pbRaised); }, true},
-                      PanelSetterCase{"width", [](TmxStatusPanel& p) { p.setWidth(70); }, true},
-                      PanelSetterCase{"enabled", [](TmxStatusPanel& p) { p.setEnabled(false); }, true},
-                      PanelSetterCase{"color", [](TmxStatusPanel& p) { p.setColor(Qt::red); }, true},
-                      PanelSetterCase{"hint", [](TmxStatusPanel& p) { p.setHint(QStringLiteral("h")); }, true},
-                      PanelSetterCase{"imageIndex", [](TmxStatusPanel& p) { p.setImageIndex(2); }, true},
-                      PanelSetterCase{"ledStatus", [](TmxStatusPanel& p) { p.setLedStatus(lsBusy); }, true},
-                      PanelSetterCase{"style", [](TmxStatusPanel& p) { p.setStyle(psEndEllipsis); }, true},
-                      PanelSetterCase{"font",
-                                      [](TmxStatusPanel& p) { p.setFont(TmxFont{sbtest::crispFont(), Qt::red}); },
-                                      true},
-                      PanelSetterCase{"hintTypeIsStoredOnly", [](TmxStatusPanel& p) { p.setHintType(htTextHint); },
-                                      false},
-                      PanelSetterCase{"tagIsStoredOnly", [](TmxStatusPanel& p) { p.setTag(7); }, false}),
+    ::testing::Values(
+        PanelSetterCase{"text", [](TmxStatusPanel& p) { p.setText(QStringLiteral("a")); }, true},
+        PanelSetterCase{"alignment", [](TmxStatusPanel& p) { p.setAlignment(taCenter); }, true},
+        PanelSetterCase{"bevel", [](TmxStatusPanel& p) { p.setBevel(pbRaised); }, true},
+        PanelSetterCase{"width", [](TmxStatusPanel& p) { p.setWidth(70); }, true},
+        PanelSetterCase{"enabled", [](TmxStatusPanel& p) { p.setEnabled(false); }, true},
+        PanelSetterCase{"color", [](TmxStatusPanel& p) { p.setColor(Qt::red); }, true},
+        PanelSetterCase{"hint", [](TmxStatusPanel& p) { p.setHint(QStringLiteral("h")); }, true},
+        PanelSetterCase{"imageIndex", [](TmxStatusPanel& p) { p.setImageIndex(2); }, true},
+        PanelSetterCase{"ledStatus", [](TmxStatusPanel& p) { p.setLedStatus(lsBusy); }, true},
+        PanelSetterCase{"style", [](TmxStatusPanel& p) { p.setStyle(psEndEllipsis); }, true},
+        PanelSetterCase{"font",
+                        [](TmxStatusPanel& p) {
+                            p.setFont(TmxFont{sbtest::crispFont(), Qt::red});
+                        },
+                        true},
+        PanelSetterCase{"hintTypeIsStoredOnly", [](TmxStatusPanel& p) { p.setHintType(htTextHint); }, false},
+        PanelSetterCase{"tagIsStoredOnly", [](TmxStatusPanel& p) { p.setTag(7); }, false}),
     [](const ::testing::TestParamInfo<PanelSetterCase>& info) { return std::string(info.param.name); });
 
 TEST(StatusBarProperties, assignCopiesTheListedPropertiesOnly) {

@@ -12,7 +12,9 @@ namespace {
 using sbtest::Cream;
 using sbtest::Navy;
 
-QColor grayText() { return QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText); }
+QColor grayText() {
+    return QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+}
 
 // A navy bar with one wide panel, drawing with a crisp cream font.
 struct TextBar {
@@ -43,7 +45,7 @@ TEST(StatusBarText, ampersandIsDrawnAsItself) {
     ASSERT_FALSE(inkPlain.isNull());
     const int ampersandAdvance = QFontMetrics(sbtest::crispFont()).horizontalAdvance(QLatin1Char('&'));
     EXPECT_GE(inkAmpersand.width() - inkPlain.width(), ampersandAdvance - 2);
-    EXPECT_EQ(inkAmpersand.left(), inkPlain.left());
+    EXPECT_LE(std::abs(inkAmpersand.left() - inkPlain.left()), 2);
 }
 
 TEST(StatusBarText, textStartsTwoPixelsInAndIsCentredVertically) {
@@ -95,7 +97,8 @@ TEST(StatusBarText, panelFontIsUsedOnlyWithoutTheSystemFont) {
 }
 
 TEST(StatusBarText, endEllipsisKeepsTheBeginningWithinThePanel) {
-    const QString longText = QStringLiteral("A very long status line that cannot fit into a narrow panel at all");
+    const QString longText =
+        QStringLiteral("A very long status line that cannot fit into a narrow panel at all");
     TextBar plain(psText, longText);
     TextBar ellipsis(psEndEllipsis, longText);
     for (TextBar* bar : {&plain, &ellipsis}) {

@@ -1,0 +1,93 @@
+// Showing the largest article: its markup and a coloured phrase, then the pane that displays it.
+#include "ArticleMarkup.h"
+#include "ArticleView.h"
+#include "BenchCorpus.h"
+#include "Benchmarks.h"
+#include "CodePage.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QTextEdit>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const Article& largestArticle() {
+    static const Article largest = [] {
+        const Catalogues& catalogues = BenchCorpus::instance().catalogues();
+        Article best;
+        for (std::size_t d = 1; d <= catalogues.discCount(); ++d)
+            for (std::size_t i = 1; i < catalogues[d].size(); ++i)
+                if (best.isNull() || catalogues[d][i].Content.bytes().size() > best.bytes().size())
+                    best = catalogues[d][i].Content;
+        return best;
+    }();
+    return largest;
+}
+
+// A word the article uses often, so that many runs turn red.
+const PhraseMatcher& colouredPhrase() {
+    static const PhraseMatcher phrase(cp1251::encode(u"игра"), false);
+    return phrase;
+}
+
+void describe(benchmark::State& state, const Article& article, const RenderedArticle& rendered) {
+    std::size_t red = 0;
+    for (auto style : rendered.styles)
+        red += (style & Red) != 0;
+    state.counters["article_KB"] = static_cast<double>(article.bytes().size()) / 1024.0;
+    state.counters["red_chars"] = static_cast<double>(red);
+}
+
+void render(benchmark::State& state) {
+    const Article& article = largestArticle();
+    RenderedArticle rendered;
+    for (auto _ : state)
+        rendered = renderArticle(article.lines(), &colouredPhrase());
+    describe(state, article, rendered);
+}
+
+struct Pane {
+    QTextEdit edit;
+    Pane() {
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(13);
+        edit.setFont(font);
+        edit.setReadOnly(true);
+        edit.resize(560, 600);
+        edit.show();
+    }
+};
+
+void show(benchmark::State& state) {
+    const Article& article = largestArticle();
+    const RenderedArticle rendered = renderArticle(article.lines(), &colouredPhrase());
+    Pane pane;
+    for (auto _ : state)
+        showArticle(pane.edit, rendered);
+    describe(state, article, rendered);
+}
+
+// What selecting the entry costs the window: render, fill the pane with repainting suspended, then paint
+// the pane.
+void selectAndPaint(benchmark::State& state) {
+    const Article& article = largestArticle();
+    Pane pane;
+    for (auto _ : state) {
+        pane.edit.setUpdatesEnabled(false);
+        showArticle(pane.edit, renderArticle(article.lines(), &colouredPhrase()));
+        pane.edit.setUpdatesEnabled(true);
+        benchmark::DoNotOptimize(pane.edit.grab().width());
+    }
+    describe(state, article, renderArticle(article.lines(), &colouredPhrase()));
+}
+
+} // namespace
+
+void registerArticleBenchmarks() {
+    benchmark::RegisterBenchmark("Article/render_largest", render)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Article/show_largest_in_pane", show)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Article/select_largest_render_show_paint", selectAndPaint)
+        ->Unit(benchmark::kMillisecond);
+}

@@ -1,0 +1,210 @@
+// The catalogue loader against a plain, line-by-line model of the catalogue file format, and what the
+// program builds from its entries: the merged catalogue, the search and the contents tree.
+#include "CatalogueFile.h"
+#include "ContentsTree.h"
+#include "Invariant.h"
+#include "Search.h"
+
+#include <array>
+#include <functional>
+
+namespace fuzzchecks {
+namespace {
+
+struct ModelEntry {
+    std::array<std::string, MaxLevel + 1> names;
+    int level = 0;
+    std::vector<std::string> lines;
+};
+
+// Cut at the first byte 1A; a CR not followed by LF dropped.
+std::string modelNormalise(std::string_view raw) {
+    raw = raw.substr(0, raw.find('\x1A'));
+    std::string text;
+    text.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (raw[i] != '\r' || (i + 1 < raw.size() && raw[i + 1] == '\n'))
+            text += raw[i];
+    return text;
+}
+
+// Level lines "<1>".."<4>", a content block from "<c>" to the line that is exactly "</c>" (or the end
+// of the text), empty names filled from the entry before up to the entry's level.
+std::vector<ModelEntry> modelParse(std::string_view text) {
+    const std::vector<std::string> lines = splitLines(text, true);
+    std::vector<ModelEntry> entries(1);
+    ModelEntry current;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.size() < 3 || line[0] != '<' || line[2] != '>')
+            continue;
+        if (line[1] >= '1' && line[1] <= '4') {
+            current.level = line[1] - '0';
+            current.names[static_cast<std::size_t>(current.level)] = line.substr(3);
+        } else if (line[1] == 'c') {
+            for (std::size_t k = 1; k <= static_cast<std::size_t>(current.level); ++k)
+                if (current.names[k].empty())
+                    current.names[k] = entries.back().names[k];
+            for (++i; i < lines.size() && lines[i] != "</c>"; ++i)
+                current.lines.push_back(lines[i]);
+            entries.push_back(std::move(current));
+            current = ModelEntry{};
+        }
+    }
+    return entries;
+}
+
+void checkArticle(const Article& article, std::string_view buffer) {
+    require(liesWithin(article.bytes(), buffer), "an article lies inside its file's buffer");
+    std::size_t count = 0;
+    std::size_t joinedSize = 0;
+    article.forEachLine([&](std::string_view line) {
+        require(liesWithin(line, article.bytes()), "an article line lies inside its article");
+        require(line.find('\n') == std::string_view::npos, "an article line holds no line break");
+        ++count;
+        joinedSize += line.size() + 2;
+    });
+    require(article.lineCount() == count, "lineCount() counts the lines forEachLine() gives");
+    require(article.lines().size() == count, "lines() gives every line");
+    require(article.joined().size() == joinedSize, "joined() is the lines with CR LF after each");
+}
+
+// Walks a parse of any bytes, normalised or not: everything must stay inside the buffer.
+void checkEntriesStayInside(const MassZap& entries, std::string_view buffer) {
+    require(!entries.empty(), "the loader's array has element 0");
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const Zap& entry = entries[i];
+        require(entry.Level <= 4, "an entry read from a file has level 0 to 4");
+        for (const std::string_view name : entry.Names)
+            require(liesWithin(name, buffer), "a name lies inside its file's buffer");
+        checkArticle(entry.Content, buffer);
+    }
+}
+
+void compareWithModel(const MassZap& entries, const std::vector<ModelEntry>& model, std::string_view buffer) {
+    require(entries.size() == model.size(), "the loader's array has entries + 1 elements");
+    require(entries[0].Content.isNull() && entries[0].Level == 0, "element 0 holds no entry");
+    for (const std::string_view name : entries[0].Names)
+        require(name.empty(), "element 0 has no names");
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const Zap& entry = entries[i];
+        const ModelEntry& expected = model[i];
+        require(!entry.Content.isNull(), "every entry has an article");
+        require(entry.Level == expected.level, "an entry's level is its last level line's");
+        for (std::size_t k = 1; k <= MaxLevel; ++k)
+            require(entry.Names[k] == expected.names[k], "an entry's names follow the format");
+        const std::vector<std::string_view> lines = entry.Content.lines();
+        require(lines.size() == expected.lines.size(), "an article has the block's lines");
+        for (std::size_t j = 0; j < lines.size(); ++j)
+            require(lines[j] == expected.lines[j], "an article line is the block's line, unchanged");
+    }
+    checkEntriesStayInside(entries, buffer);
+}
+
+using ViewCheck = std::function<bool(std::string_view)>;
+using BlockCheck = std::function<bool(const Article&)>;
+
+void checkTree(const ContentsTree& tree, const ViewCheck& captionIsOurs, const BlockCheck& blockIsOurs) {
+    using NodeId = ContentsTree::NodeId;
+    const auto count = static_cast<NodeId>(tree.nodeCount());
+    std::size_t children = static_cast<std::size_t>(tree.childCount(ContentsTree::None));
+    for (NodeId id = 0; id < count; ++id) {
+        const ContentsTree::Node& node = tree.node(id);
+        require(node.parent == ContentsTree::None || (node.parent >= 0 && node.parent < id),
+                "a node's parent is added before it");
+        require(node.row >= 0 && node.row < tree.childCount(node.parent),
+                "a node's row is among its parent's");
+        require(tree.child(node.parent, node.row) == id, "child(parent, row) finds the node");
+        NodeId listed = 0;
+        for (NodeId c = node.firstChild; c != ContentsTree::None; c = tree.node(c).nextSibling) {
+            require(c > id && c < count && tree.node(c).parent == id, "a child points back at its parent");
+            ++listed;
+        }
+        require(listed == node.childCount && tree.childCount(id) == listed, "a node counts its children");
+        children += static_cast<std::size_t>(listed);
+        require(captionIsOurs(node.text), "a node's caption is one of the catalogue's names");
+        require(node.block.isNull() || blockIsOurs(node.block),
+                "a node block is one of the entries' articles");
+    }
+    require(children == tree.nodeCount(), "every node is someone's child");
+}
+
+bool isArticleOf(const MassZap& entries, const Article& article) {
+    for (std::size_t i = 1; i < entries.size(); ++i)
+        if (entries[i].Content == article)
+            return true;
+    return false;
+}
+
+void checkMergeAndSearch(std::string_view raw, const std::vector<ModelEntry>& model) {
+    Catalogues catalogues;
+    catalogues.addDisc("CD 1) Fuzz", std::string(raw));
+    require(catalogues.discCount() == 1 && catalogues.size() == 2, "one disc added");
+    require(catalogues.entryCount() + 1 == model.size(), "addDisc reads the disc's entries");
+    const MassZap& disc = catalogues[1];
+    const std::string_view discName = catalogues.discName(1);
+
+    const MassZap merged = MergeAllDiscs(catalogues);
+    require(merged.size() == model.size(), "the merged catalogue holds every entry");
+    for (std::size_t i = 1; i < merged.size(); ++i) {
+        require(merged[i].Level == model[i].level + 1, "a merged entry is one level deeper");
+        require(merged[i].Names[1] == discName, "a merged entry's first name is the disc's");
+        for (std::size_t k = 2; k <= MaxLevel; ++k)
+            require(merged[i].Names[k] == model[i].names[k - 1], "a merged entry keeps its names below");
+        require(merged[i].Content == disc[i].Content, "a merged entry shares its article");
+    }
+    const ViewCheck captionIsOurs = [&](std::string_view caption) {
+        if (caption.empty() || caption.data() == discName.data())
+            return true;
+        for (std::size_t i = 1; i < disc.size(); ++i)
+            for (const std::string_view name : disc[i].Names)
+                if (caption.data() == name.data() && caption.size() == name.size())
+                    return true;
+        return false;
+    };
+    checkTree(BuildContentsTree(merged), captionIsOurs,
+              [&](const Article& block) { return isArticleOf(disc, block); });
+
+    // A phrase cut from the first title there is, searched with every option: the search lists exactly
+    // the entries isHit() accepts, and at least the one the phrase came from.
+    std::string phrase;
+    for (std::size_t i = 1; i < model.size() && phrase.empty(); ++i)
+        for (std::size_t k = 1; k <= 4 && phrase.empty(); ++k)
+            phrase = model[i].names[k].substr(0, 4);
+    if (phrase.empty() || normalisePhrase(phrase) != phrase)
+        return;
+    for (const bool inArticles : {false, true}) {
+        for (const bool matchCase : {false, true}) {
+            const MassZap hits = FindInCatalogues(catalogues, phrase, {inArticles, matchCase});
+            const PhraseMatcher matcher(phrase, matchCase);
+            std::size_t listed = 1;
+            for (std::size_t i = 1; i < disc.size(); ++i)
+                if (isHit(disc[i], matcher, inArticles))
+                    require(listed < hits.size() && hits[listed++].Content == disc[i].Content,
+                            "the search lists the entries isHit() accepts, in order");
+            require(listed == hits.size(), "the search lists only the entries isHit() accepts");
+            require(hits.size() > 1, "a phrase cut from a title is found");
+        }
+    }
+}
+
+} // namespace
+
+void checkCatalogueLoader(std::string_view raw) {
+    // Bytes as they come, without normalising first: nothing may read outside them.
+    checkEntriesStayInside(parseCatalogue(raw), raw);
+
+    std::string text(raw);
+    normaliseCatalogueBytes(text);
+    require(text == modelNormalise(raw), "normalising cuts at 1A and drops every lone CR");
+
+    const std::vector<ModelEntry> model = modelParse(text);
+    const MassZap entries = parseCatalogue(text);
+    compareWithModel(entries, model, text);
+    checkTree(
+        BuildContentsTree(entries), [&](std::string_view caption) { return liesWithin(caption, text); },
+        [&](const Article& block) { return isArticleOf(entries, block); });
+    checkMergeAndSearch(raw, model);
+}
+
+} // namespace fuzzchecks

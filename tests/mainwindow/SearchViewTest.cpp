@@ -1,0 +1,153 @@
+#include "WindowFixture.h"
+
+#include "Controls.h"
+#include "mxStatusBar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeView>
+
+namespace {
+
+class SearchView : public WindowFixture {
+protected:
+    void search(const QString& phrase) {
+        form->ComboBox2->setEditText(phrase);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(form->ComboBox2->lineEdit(), &enter);
+    }
+    QStringList history() const {
+        QStringList result;
+        for (int i = 0; i < form->ComboBox2->count(); ++i)
+            result << form->ComboBox2->itemText(i);
+        return result;
+    }
+    QString redText() const {
+        QString out;
+        for (QTextBlock block = form->RichEdit1->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().foreground().color() == QColor(255, 0, 0))
+                    out += it.fragment().text() + "|";
+        return out;
+    }
+};
+
+TEST_F(SearchView, enterShowsHitsUnderTheirDiscsOneLevelDeeper) {
+    start();
+    search("  гонка ");
+    EXPECT_EQ(form->ComboBox1->currentText(), "гонка");
+    EXPECT_EQ(tagOf(form->ComboBox1), 1);
+    EXPECT_EQ(captions(), QStringList{"CD 10) Десятый"});
+    EXPECT_EQ(captions(findNode({"CD 10) Десятый", "Игры", "Гонки"})), QStringList{"Быстрая трасса"});
+    EXPECT_TRUE(form->ComboBox2->currentText().isEmpty());
+    EXPECT_EQ(history(), (QStringList{"стратегия", "Гонка", "гонка"}));
+    EXPECT_EQ(form->mxStatusBar1->Panels()->Items(1)->ProgressBar()->Position(), 0);
+}
+
+TEST_F(SearchView, hitsShowThePhraseInRedUntilADiscIsChosen) {
+    start();
+    search("СТРАТЕГ");
+    select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
+    EXPECT_EQ(redText(), "стратег|");
+    form->CheckBox3->setChecked(true);
+    select({"CD 2) Второй", "Демо-версии", "Стратегии", "Танки"});
+    select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
+    EXPECT_EQ(redText(), "") << "with match case the lower-case text is not the phrase";
+    form->ComboBox1->setEditText("CD 2) Второй");
+    form->ComboBox1Change();
+    form->CheckBox3->setChecked(false);
+    select({"Демо-версии", "Стратегии", "Звёздный путь"});
+    EXPECT_EQ(redText(), "");
+}
+
+TEST_F(SearchView, titlesOnlyFindsTitlesOnEveryDiscAndColoursNothing) {
+    start();
+    form->CheckBox1->click();
+    EXPECT_FALSE(form->SearchInArticles);
+    search("ВТОРОЙ");
+    EXPECT_EQ(form->ComboBox1->currentText(), "Строка не найдена") << "disc names are not titles";
+    search("патч");
+    EXPECT_EQ(captions(), (QStringList{"CD 10) Юбилейный"})) << "found on a disc that is not shown";
+    form->ComboBox2->setEditText("звёздный");
+    form->FindClick();
+    EXPECT_EQ(captions(), QStringList{"CD 2) Второй"});
+    select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
+    EXPECT_EQ(redText(), "");
+}
+
+TEST_F(SearchView, noHitsOrBlankPhraseSayStringNotFound) {
+    start();
+    search("нет такого слова");
+    EXPECT_EQ(form->ComboBox1->currentText(), "Строка не найдена");
+    EXPECT_EQ(form->TreeView1->model()->rowCount(), 0);
+    EXPECT_EQ(tagOf(form->ComboBox1), 0);
+    const QStringList before = history();
+    search("    ");
+    EXPECT_EQ(form->ComboBox1->currentText(), "Строка не найдена");
+    EXPECT_EQ(history(), before);
+}
+
+TEST_F(SearchView, historyKeepsTenDistinctPhrasesOldestOut) {
+    start();
+    search("Гонка");
+    EXPECT_EQ(history(), (QStringList{"стратегия", "Гонка"}));
+    for (int i = 0; i < 9; ++i)
+        search(QStringLiteral("слово %1").arg(i));
+    EXPECT_EQ(history().size(), 10);
+    EXPECT_EQ(history().front(), "Гонка");
+    EXPECT_EQ(history().back(), "слово 8");
+}
+
+TEST_F(SearchView, searchUnticksAllDiscsFirst) {
+    start();
+    form->CheckBox2->setChecked(true);
+    search("архиватор");
+    EXPECT_FALSE(form->CheckBox2->isChecked());
+    EXPECT_TRUE(form->ComboBox1->isEnabled());
+    EXPECT_EQ(captions(), QStringList{"CD 2) Второй"});
+    EXPECT_EQ(tagOf(form->ComboBox1), 1);
+}
+
+TEST_F(SearchView, allDiscsAfterSearchKeepsThePhraseAndComesBackToTheDisc) {
+    start();
+    search("архиватор");
+    form->CheckBox2->setChecked(true);
+    EXPECT_EQ(form->ComboBox1->currentText(), "архиватор");
+    EXPECT_EQ(tagOf(form->ComboBox1), 1);
+    form->CheckBox2->setChecked(false);
+    EXPECT_EQ(form->ComboBox1->currentText(), "CD 10) Десятый");
+    EXPECT_EQ(tagOf(form->ComboBox1), 0);
+}
+
+TEST_F(SearchView, searchButtonDoesWhatEnterDoes) {
+    start();
+    form->ComboBox2->setEditText("архиватор");
+    const QPoint at = form->Image_find->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), form->Image_find->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Image_find, &press);
+    EXPECT_EQ(form->Image_find->pos(), at + QPoint(1, 1));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), form->Image_find->mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Image_find, &release);
+    EXPECT_EQ(form->Image_find->pos(), at);
+    EXPECT_EQ(captions(), QStringList{"CD 2) Второй"});
+    EXPECT_EQ(form->ComboBox1->currentText(), "архиватор");
+}
+
+TEST_F(SearchView, hiddenCommandShowsTheNodeCount) {
+    start();
+    search("UowkLckz.Lzxme.Szkxu");
+    EXPECT_TRUE(form->StaticText1->isVisibleTo(form.get()));
+    EXPECT_EQ(form->StaticText1->text(), "4"); // От редакции, Игры, Гонки, Быстрая трасса
+    EXPECT_EQ(form->ComboBox2->currentText(), "UowkLckz.Lzxme.Szkxu");
+    EXPECT_EQ(captions(), (QStringList{"От редакции", "Игры"}));
+}
+
+} // namespace

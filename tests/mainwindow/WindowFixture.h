@@ -1,0 +1,40 @@
+#pragma once
+// A main window started on a copy of a fixture data folder and settings file in a temporary folder.
+
+#include "Controls.h"
+#include "Unit1.h"
+
+#include <QTextEdit>
+
+#include "QtPrinters.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class WindowFixture : public ::testing::Test {
+protected:
+    // Copies tests/fixtures/mainwindow (data/ and rodadiva.ini) and starts the window on it.
+    void SetUp() override;
+    void TearDown() override;
+    void start();
+
+    QString settingsPath() const;
+    QString appPath() const;
+    // The settings file as text (decoded from Windows-1251).
+    QString settingsText() const;
+    void writeSettings(const QByteArray& cp1251Text) const;
+    void removeCodesDatabase() const;
+
+    // The captions of the tree's top-level nodes, or of a node's children.
+    QStringList captions(const QModelIndex& parent = {}) const;
+    QModelIndex findNode(const QStringList& path) const;
+    void select(const QStringList& path);
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> form;
+};
+
+QString fromCp(const std::string& bytes);
+QByteArray toCp(const QString& text);

@@ -1,0 +1,228 @@
+// A long run of random user actions on the sample data, with a fixed seed: disc switches, typing in the
+// disc list, the all-discs box, searches with and without hits, tree selections, copies, view switches,
+// splitter drags and resizes. Nothing may fail, and memory may not grow with the number of actions.
+#include "ProgramFolder.h"
+#include "Splitter.h"
+#include "Unit3.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeView>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <random>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+// Freed memory waits in quarantine before it is reused; a small quarantine keeps the resident size a
+// measure of the memory in use.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+#endif
+
+namespace {
+
+// The bytes the program has allocated and not freed.
+std::size_t heapInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+class SoakRun {
+public:
+    explicit SoakRun(TForm1& form) : form_(form), random_(20240607) {}
+
+    void act() {
+        switch (pick(12)) {
+        case 0:
+            pickDisc(form_, pick(form_.ComboBox1->count()));
+            break;
+        case 1:
+            typeIntoDiscList();
+            break;
+        case 2:
+            form_.CheckBox2->click();
+            break;
+        case 3:
+            searchForACaption();
+            break;
+        case 4:
+            searchForNothing();
+            break;
+        case 5:
+        case 6:
+            selectRandomNode();
+            break;
+        case 7:
+            copy();
+            break;
+        case 8:
+            switchView();
+            break;
+        case 9:
+            dragSplitter();
+            break;
+        case 10:
+            form_.resize(600 + pick(600), 200 + pick(600));
+            break;
+        case 11:
+            (pick(2) ? form_.CheckBox1 : form_.CheckBox3)->click();
+            break;
+        }
+        QApplication::processEvents();
+    }
+
+private:
+    int pick(int count) { return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(random_); }
+
+    static void typeText(QWidget* into, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(into, &press);
+            QApplication::sendEvent(into, &release);
+        }
+    }
+
+    static void pressKey(QWidget* into, Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(into, &press);
+        QApplication::sendEvent(into, &release);
+    }
+
+    // The beginning of a disc name, typed, then sometimes a character taken back.
+    void typeIntoDiscList() {
+        QLineEdit* edit = form_.ComboBox1->lineEdit();
+        edit->selectAll();
+        pressKey(edit, Qt::Key_Backspace);
+        const QString name = form_.ComboBox1->itemText(pick(form_.ComboBox1->count()));
+        typeText(edit, name.left(1 + pick(8)));
+        if (pick(3) == 0)
+            pressKey(edit, Qt::Key_Backspace);
+    }
+
+    QModelIndex randomNode() {
+        const QAbstractItemModel* model = form_.TreeView1->model();
+        QModelIndex node;
+        for (;;) {
+            const int rows = model->rowCount(node);
+            if (rows == 0 || (node.isValid() && pick(3) == 0))
+                return node;
+            node = model->index(pick(rows), 0, node);
+        }
+    }
+
+    void selectRandomNode() {
+        const QModelIndex node = randomNode();
+        if (node.isValid())
+            form_.TreeView1->setCurrentIndex(node);
+    }
+
+    // A phrase that the catalogues hold: part of a caption, found with the search button or with Enter.
+    void searchForACaption() {
+        const QModelIndex node = randomNode();
+        const QString caption = node.isValid() ? node.data().toString() : QStringLiteral("Игры");
+        const int from = pick(static_cast<int>(caption.size()));
+        const QString phrase = caption.mid(from, 3 + pick(6));
+        if (pick(2)) {
+            search(form_, phrase);
+        } else {
+            form_.ComboBox2->setEditText(QString());
+            typeText(form_.ComboBox2->lineEdit(), phrase);
+            pressKey(form_.ComboBox2->lineEdit(), Qt::Key_Return);
+        }
+    }
+
+    void searchForNothing() {
+        static const QString nonsense[] = {QStringLiteral("щщщ ъъъ"), QStringLiteral("   "), QString(),
+                                           QStringLiteral("<b>"), QStringLiteral("zzzzqqq")};
+        search(form_, nonsense[pick(5)]);
+    }
+
+    void copy() {
+        if (pick(2)) {
+            form_.RichEdit1->selectAll();
+            form_.N1Click();
+        } else {
+            form_.N2Click();
+        }
+    }
+
+    void switchView() {
+        if (form_.Image_mag2kod_disabled != nullptr)
+            return;
+        form_.Image_mag2kodClick();
+        if (form_.Frame_VOZez1->isVisible()) {
+            QListWidget* games = form_.Frame_VOZez1->ListBox1;
+            games->setCurrentRow(pick(games->count()));
+            form_.Frame_VOZez1->ListBox1Click();
+        }
+    }
+
+    // A drag of the splitter by a random distance, as the mouse does it.
+    void dragSplitter() {
+        Splitter* splitter = form_.Splitter1;
+        const QPointF from(1, 10);
+        const QPointF to(1 + pick(500) - 250, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, from, splitter->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, splitter->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, splitter->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(splitter, &press);
+        QApplication::sendEvent(splitter, &move);
+        QApplication::sendEvent(splitter, &release);
+        const int width = form_.TreeView1->width();
+        EXPECT_TRUE(width >= 200 && width <= 600) << width;
+    }
+
+    TForm1& form_;
+    std::mt19937 random_;
+};
+
+TEST(Soak, thousandsOfRandomActionsNeitherFailNorGrowMemory) {
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    TForm1 form(
+        TForm1::Environment{QStringLiteral(RODADIVA_SOURCE_DIR "/"), config.filePath("rodadiva.ini")});
+    ASSERT_GT(form.ComboBox1->count(), 1);
+    form.show();
+    SoakRun run(form);
+
+    for (int action = 0; action < 1000; ++action)
+        run.act();
+    const long rssAt1000 = memoryKb("VmRSS");
+    const std::size_t heapAt1000 = heapInUse();
+    for (int action = 1000; action < 3000; ++action)
+        run.act();
+    const long rssAt3000 = memoryKb("VmRSS");
+    const std::size_t heapAt3000 = heapInUse();
+
+    std::printf("soak: VmRSS %ld kB after 1000 actions, %ld kB after 3000; heap in use %zu kB, then %zu kB\n",
+                rssAt1000, rssAt3000, heapAt1000 / 1024, heapAt3000 / 1024);
+    EXPECT_LT(rssAt3000 - rssAt1000, 8 * 1024) << "resident memory grew with the number of actions";
+    EXPECT_LT(static_cast<long long>(heapAt3000) - static_cast<long long>(heapAt1000), 2LL << 20)
+        << "memory in use grew with the number of actions";
+
+    form.close();
+    EXPECT_TRUE(QFileInfo::exists(config.filePath("rodadiva.ini")));
+}
+
+} // namespace
