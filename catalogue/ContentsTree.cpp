@@ -1,6 +1,8 @@
 #include "ContentsTree.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -60,6 +62,51 @@ void ContentsTree::finish() {
 
 namespace {
 
+// Names are views into the catalogue's bytes, and an entry's inherited names are the same views as the
+// previous entry's: equal views need no look at the bytes.
+bool sameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.data() == b.data() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
+// A set of 64-bit keys in one flat table (open addressing), for many inserts and look-ups.
+class KeySet {
+public:
+    bool contains(std::uint64_t key) const {
+        if (slots_.empty())
+            return false;
+        key = key ? key : 1;
+        for (std::size_t at = key & mask(); slots_[at] != 0; at = (at + 1) & mask())
+            if (slots_[at] == key)
+                return true;
+        return false;
+    }
+    void insert(std::uint64_t key) {
+        if ((count_ + 1) * 2 > slots_.size())
+            grow();
+        key = key ? key : 1;
+        std::size_t at = key & mask();
+        for (; slots_[at] != 0; at = (at + 1) & mask())
+            if (slots_[at] == key)
+                return;
+        slots_[at] = key;
+        ++count_;
+    }
+
+private:
+    std::size_t mask() const { return slots_.size() - 1; }
+    void grow() {
+        std::vector<std::uint64_t> old(slots_.empty() ? 1024 : slots_.size() * 2, 0);
+        old.swap(slots_);
+        count_ = 0;
+        for (std::uint64_t key : old)
+            if (key != 0)
+                insert(key);
+    }
+
+    std::vector<std::uint64_t> slots_;
+    std::size_t count_ = 0;
+};
+
 // The names added under the current parent since it last changed. A name counts as present when
 // "%bgn%" + name + "%end%" occurs in the concatenation of the names added, each written that way.
 class DuplicateMarker {
@@ -71,29 +118,39 @@ public:
         hasPercent_ = false;
     }
 
-    bool contains(std::string_view name) const {
-        if (hasPercent_ || name.find('%') != std::string_view::npos)
-            return markerText().find(key(name)) != std::string::npos;
-        if (names_.size() <= SmallSize) {
+    // Adds the name unless it is present; false when it was.
+    bool insert(std::string_view name) {
+        const bool percent = hasPercent(name);
+        if (hasPercent_ || percent) {
+            if (markerText().find(key(name)) != std::string::npos)
+                return false;
+        } else if (names_.size() <= SmallSize) {
             for (auto n : names_)
-                if (n == name)
-                    return true;
+                if (sameText(n, name))
+                    return false;
+        } else if (index_.contains(name)) {
             return false;
         }
-        return index_.contains(name);
-    }
-
-    void add(std::string_view name) {
         names_.push_back(name);
-        hasPercent_ = hasPercent_ || name.find('%') != std::string_view::npos;
+        hasPercent_ = hasPercent_ || percent;
         if (names_.size() == SmallSize + 1)
             index_.insert(names_.begin(), names_.end());
         else if (names_.size() > SmallSize + 1)
             index_.insert(name);
+        return true;
     }
 
 private:
     static constexpr std::size_t SmallSize = 16;
+
+    // Inherited names come again and again: the last answer is kept.
+    bool hasPercent(std::string_view name) {
+        if (name.data() != checked_.data() || name.size() != checked_.size()) {
+            checked_ = name;
+            checkedHasPercent_ = name.find('%') != std::string_view::npos;
+        }
+        return checkedHasPercent_;
+    }
 
     static std::string key(std::string_view name) {
         std::string k = "%bgn%";
@@ -111,6 +168,8 @@ private:
     std::vector<std::string_view> names_;
     std::unordered_set<std::string_view> index_;
     bool hasPercent_ = false;
+    std::string_view checked_;
+    bool checkedHasPercent_ = false;
 };
 
 class TreeBuilder {
@@ -138,10 +197,10 @@ private:
     }
 
     void addRoots() {
-        tree_.add(None, entries_[1].Names[1], blockIf(entries_[1], 1));
+        add(None, entries_[1].Names[1], blockIf(entries_[1], 1));
         for (std::size_t i = 2; i <= count(); ++i)
             if (entries_[i].Names[1] != entries_[i - 1].Names[1])
-                tree_.add(None, entries_[i].Names[1], blockIf(entries_[i], 1));
+                add(None, entries_[i].Names[1], blockIf(entries_[i], 1));
     }
 
     NodeId firstLevelTwoNode() const {
@@ -176,7 +235,7 @@ private:
 
     bool matches(NodeId id, const Zap& entry, int k) const {
         for (int j = k - 1; j >= 1; --j) {
-            if (id == None || tree_.node(id).text != entry.Names[j])
+            if (id == None || !sameText(tree_.node(id).text, entry.Names[static_cast<std::size_t>(j)]))
                 return false;
             id = tree_.node(id).parent;
         }
@@ -225,27 +284,46 @@ private:
         return None;
     }
 
-    static std::uint64_t mix(std::uint64_t key, std::string_view text) {
-        return (key ^ std::hash<std::string_view>()(text)) * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
+    static std::uint64_t hashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
+    static std::uint64_t mix(std::uint64_t key, std::uint64_t textHash) {
+        return (key ^ textHash) * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
     }
 
-    // The hash of the names an entry's node must carry in pass k: Names[k-1] up to Names[1].
+    // Adds a node and keeps the hashes of its name and of the names on its path from the top.
+    NodeId add(NodeId parent, std::string_view text, Article block) {
+        const NodeId id = tree_.add(parent, text, block);
+        const std::uint64_t textHash = hashOf(text);
+        const auto up = static_cast<std::size_t>(parent);
+        textHash_.push_back(textHash);
+        pathHash_.push_back(mix(parent == None ? 0 : pathHash_[up], textHash));
+        depth_.push_back(parent == None ? 1 : depth_[up] + 1);
+        return id;
+    }
+
+    // The hash of the names an entry's node must carry in pass k: Names[1] down to Names[k-1].
     static std::uint64_t entryKey(const Zap& entry, int k) {
         std::uint64_t key = 0;
-        for (int j = k - 1; j >= 1; --j)
-            key = mix(key, entry.Names[static_cast<std::size_t>(j)]);
+        for (int j = 1; j <= k - 1; ++j)
+            key = mix(key, hashOf(entry.Names[static_cast<std::size_t>(j)]));
         return key;
     }
 
-    // The same for a node: its own name and those of its k-2 nearest ancestors; false when it has fewer.
+    // The same for a node: its k-2 nearest ancestors' names and its own; false when it has fewer.
     bool nodeKey(NodeId id, int k, std::uint64_t& key) const {
-        key = 0;
-        for (int j = k - 1; j >= 1; --j) {
-            if (id == None)
-                return false;
-            key = mix(key, tree_.node(id).text);
-            id = tree_.node(id).parent;
+        const auto at = static_cast<std::size_t>(id);
+        const int depth = depth_[at];
+        if (depth < k - 1)
+            return false;
+        if (depth == k - 1) {
+            key = pathHash_[at];
+            return true;
         }
+        std::array<std::uint64_t, MaxLevel> hashes{};
+        for (int j = k - 2; j >= 0; --j, id = tree_.node(id).parent)
+            hashes[static_cast<std::size_t>(j)] = textHash_[static_cast<std::size_t>(id)];
+        key = 0;
+        for (int j = 0; j <= k - 2; ++j)
+            key = mix(key, hashes[static_cast<std::size_t>(j)]);
         return true;
     }
 
@@ -289,21 +367,19 @@ private:
                 marker.clear();
             }
             const std::string_view name = entry.Names[static_cast<std::size_t>(k)];
-            if (marker.contains(name))
-                continue;
-            noteAdded(tree_.add(cursor, name, blockIf(entry, k)), k);
-            marker.add(name);
+            if (marker.insert(name))
+                noteAdded(add(cursor, name, blockIf(entry, k)), k);
         }
     }
 
-    static constexpr int WalkSteps = 64;
+    static constexpr int WalkSteps = 16;
 
     struct PassIndex {
         bool built = false;
         std::vector<std::int32_t> rank;                             // by node, -1 when not visited
         std::vector<NodeId> nodeAt;                                 // by rank
         std::vector<std::pair<std::uint64_t, std::int32_t>> byKey; // (key, rank), sorted
-        std::unordered_set<std::uint64_t> addedKeys;                // keys of nodes added since
+        KeySet addedKeys;                                           // keys of nodes added since
 
         std::int32_t rankOf(NodeId id) const {
             const auto at = static_cast<std::size_t>(id);
@@ -313,6 +389,8 @@ private:
 
     const MassZap& entries_;
     ContentsTree tree_;
+    std::vector<std::uint64_t> textHash_, pathHash_; // by node
+    std::vector<int> depth_;                          // by node, 1 for a top-level node
     PassIndex index_;
 };
 

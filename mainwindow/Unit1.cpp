@@ -32,7 +32,10 @@ void TForm1::connectControls() {
     });
     // Deleting, cutting or pasting: the change is raised; typed characters are completed (eventFilter).
     connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboBox1Change);
+    // Keys reach an editable combo box or its line edit, depending on where the focus landed.
+    ComboBox1->installEventFilter(this);
     ComboBox1->lineEdit()->installEventFilter(this);
+    ComboBox2->installEventFilter(this);
     ComboBox2->lineEdit()->installEventFilter(this);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
@@ -89,14 +92,14 @@ bool TForm1::isDecoration(QObject* watched) const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ComboBox2->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == ComboBox2 || watched == ComboBox2->lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             ComboBox2KeyPress(QChar(13));
             return true;
         }
     }
-    if (watched == ComboBox1->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && event->type() == QEvent::KeyPress) {
         // A typed character replaces the completed part and is completed anew.
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();

@@ -95,7 +95,7 @@ TEST_F(CatalogueView, typingCompletesAndSwitchesOnlyInTheNamesOwnCase) {
     EXPECT_EQ(captions(), QStringList{"Обои"});
 
     edit->selectAll();
-    type(edit, "cd 2");
+    type(form->ComboBox1, "cd 2"); // the keyboard may deliver keys to the combo box itself
     EXPECT_EQ(form->ComboBox1->currentText(), "cd 2) Второй");
     EXPECT_EQ(form->ComboBox1->currentIndex(), 2);
     EXPECT_EQ(captions(), QStringList{"Обои"}) << "another letter case completes but does not switch";

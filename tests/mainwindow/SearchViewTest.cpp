@@ -20,7 +20,7 @@ protected:
     void search(const QString& phrase) {
         form->ComboBox2->setEditText(phrase);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(form->ComboBox2->lineEdit(), &enter);
+        QApplication::sendEvent(form->ComboBox2, &enter); // as the keyboard delivers it
     }
     QStringList history() const {
         QStringList result;

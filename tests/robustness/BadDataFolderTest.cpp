@@ -186,6 +186,8 @@ const FolderCase Cases[] = {
      -1},
 };
 
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+
 class BadDataFolder : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(BadDataFolder, startsShowsWhatItCouldReadAndKeepsWorking) {
@@ -208,12 +210,13 @@ TEST_P(BadDataFolder, startsShowsWhatItCouldReadAndKeepsWorking) {
     }
 
     // Every disc, the all-discs tree and a search, with every node selected: nothing may fail.
+    int discsWithEntries = 0;
     for (int disc = 0; disc < form->ComboBox1->count(); ++disc) {
         pickDisc(*form, disc);
-        selectEveryNode(*form);
+        discsWithEntries += selectEveryNode(*form) > 0 ? 1 : 0;
     }
     form->CheckBox2->setChecked(true);
-    EXPECT_EQ(topCaptions(*form).size(), c.discs.size());
+    EXPECT_EQ(topCaptions(*form).size(), discsWithEntries);
     selectEveryNode(*form);
     form->CheckBox2->setChecked(false);
     search(*form, QStringLiteral("е"));

@@ -69,6 +69,8 @@ const SettingsCase Cases[] = {
      {"[Other]", "keep=me"}},
 };
 
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+
 class BadSettings : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(BadSettings, startsWithWhatItCanReadAndKeepsTheRestOnClose) {

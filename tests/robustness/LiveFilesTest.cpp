@@ -1,5 +1,6 @@
 // Catalogue files and the codes database changed, cut short or deleted while the program runs: it read
 // them at start-up and keeps showing what it read.
+#include "Controls.h"
 #include "ProgramFolder.h"
 #include "Unit3.h"
 
