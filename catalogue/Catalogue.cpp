@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include "CatalogueFile.h"
+#include "DataFolder.h"
 
 std::vector<std::string_view> Article::lines() const {
     std::vector<std::string_view> result;
@@ -35,13 +36,24 @@ std::size_t Catalogues::byteCount() const {
     std::size_t count = 0;
     for (const auto& buffer : buffers_)
         count += buffer.size();
-    return count;
+    return count + fileBytes_.size();
 }
 
 void Catalogues::addDisc(std::string name, std::string bytes) {
     normaliseCatalogueBytes(bytes);
     bytes.shrink_to_fit();
     const std::string& kept = buffers_.emplace_back(std::move(bytes));
+    names_.emplace_back(std::move(name));
+    slots_.push_back(parseCatalogue(kept));
+}
+
+void Catalogues::addDiscFromFile(std::string name, const std::filesystem::path& path) {
+    std::size_t size = readWholeFileInto(path, [this](std::size_t room, std::size_t kept) {
+        return fileBytes_.room(room, kept);
+    });
+    if (size > 0)
+        size = normaliseCatalogueBytes(fileBytes_.room(size, size), size);
+    const std::string_view kept = fileBytes_.keep(size);
     names_.emplace_back(std::move(name));
     slots_.push_back(parseCatalogue(kept));
 }

@@ -3,9 +3,12 @@
 // Text stays as the Windows-1251 bytes read from the files; every name and article is a view into the
 // disc's file buffer, which Catalogues owns for the program's life.
 
+#include "ByteArena.h"
+
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,9 +75,12 @@ public:
 
     // Adds a disc read from the given bytes, in Windows-1251, taking the bytes over.
     void addDisc(std::string name, std::string bytes);
+    // Adds a disc read from its catalogue file; a file that cannot be read gives a disc without entries.
+    void addDiscFromFile(std::string name, const std::filesystem::path& path);
 
 private:
     std::vector<MassZap> slots_{MassZap{}};
     std::deque<std::string> names_{std::string()};
     std::deque<std::string> buffers_;
+    ByteArena fileBytes_;
 };

@@ -1,49 +1,44 @@
 #include "CatalogueFile.h"
 
-#include "DataFolder.h"
+#include "ByteScan.h"
 
 #include <cstring>
 
-void normaliseCatalogueBytes(std::string& bytes) {
-    if (const auto eof = bytes.find('\x1A'); eof != std::string::npos)
-        bytes.resize(eof);
-
-    char* const begin = bytes.data();
-    char* const end = begin + bytes.size();
-    char* p = begin;
-    while ((p = static_cast<char*>(std::memchr(p, '\r', end - p))) != nullptr) {
-        if (p + 1 < end && p[1] == '\n') {
-            p += 2;
-            continue;
-        }
-        break; // the first lone CR: compact from here on
+std::size_t normaliseCatalogueBytes(char* bytes, std::size_t size) {
+    // Copies the runs between the bytes to drop over them; stops at the first 1A.
+    std::size_t out = 0, in = 0;
+    for (;;) {
+        const std::size_t hit = bytescan::findEndOrLoneCr(bytes, size, in);
+        if (out != in)
+            std::memmove(bytes + out, bytes + in, hit - in);
+        out += hit - in;
+        if (hit == size || bytes[hit] == '\x1A')
+            return out;
+        in = hit + 1; // a CR without LF after it
     }
-    if (p == nullptr)
-        return;
-    char* out = p;
-    for (char* in = p; in < end; ++in) {
-        if (*in == '\r' && (in + 1 == end || in[1] != '\n'))
-            continue;
-        *out++ = *in;
-    }
-    bytes.resize(out - begin);
 }
+
+void normaliseCatalogueBytes(std::string& bytes) { bytes.resize(normaliseCatalogueBytes(bytes.data(), bytes.size())); }
 
 namespace {
 
 // The position of the line that is exactly "</c>" at or after `from`, or npos.
 std::size_t findClosingLine(std::string_view bytes, std::size_t from) {
-    const std::size_t blockStart = from;
-    for (;;) {
-        const std::size_t hit = bytes.find("</c>", from);
-        if (hit == std::string_view::npos)
-            return hit;
-        const bool atLineStart = hit == blockStart || bytes[hit - 1] == '\n';
-        const std::size_t after = hit + 4;
-        const bool atLineEnd = after == bytes.size() || bytes[after] == '\n' || bytes[after] == '\r';
-        if (atLineStart && atLineEnd)
-            return hit;
-        from = hit + 1;
+    auto closesAt = [&](std::size_t at) {
+        if (bytes.size() - at < 4 || bytes.substr(at, 4) != "</c>")
+            return false;
+        const std::size_t after = at + 4;
+        return after == bytes.size() || bytes[after] == '\n' || bytes[after] == '\r';
+    };
+    if (from <= bytes.size() && closesAt(from))
+        return from;
+    for (std::size_t at = from;;) {
+        const std::size_t lf = bytescan::findPair(bytes.data(), bytes.size(), at, '\n', '<');
+        if (lf == bytes.size())
+            return std::string_view::npos;
+        if (closesAt(lf + 1))
+            return lf + 1;
+        at = lf + 1;
     }
 }
 
@@ -98,6 +93,6 @@ MassZap parseCatalogue(std::string_view bytes) {
 Catalogues LoadCatalogues(const std::vector<DiscSource>& discs) {
     Catalogues catalogues;
     for (const auto& disc : discs)
-        catalogues.addDisc(disc.name, readWholeFile(disc.path));
+        catalogues.addDiscFromFile(disc.name, disc.path);
     return catalogues;
 }

@@ -12,6 +12,8 @@
 
 // Cuts the text at its first byte 1A and removes every CR that is not followed by LF.
 void normaliseCatalogueBytes(std::string& bytes);
+// The same in place; returns the new size.
+std::size_t normaliseCatalogueBytes(char* bytes, std::size_t size);
 
 // Reads the entries of a normalised catalogue text. The result has element 0 empty and one element per
 // entry; every name and article refers to the given bytes. A content block still open at the end of the

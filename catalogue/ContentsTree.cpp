@@ -356,6 +356,9 @@ private:
         NodeId cursor = start(k);
         DuplicateMarker marker;
         for (std::size_t i = 1; i <= count(); ++i) {
+            // The names lie far apart in the catalogue's bytes: ask for those of a later entry now.
+            if (i + PrefetchDistance <= count())
+                __builtin_prefetch(entries_[i + PrefetchDistance].Names[static_cast<std::size_t>(k)].data());
             const Zap& entry = entries_[i];
             if (entry.Level < k)
                 continue;
@@ -373,6 +376,7 @@ private:
     }
 
     static constexpr int WalkSteps = 16;
+    static constexpr std::size_t PrefetchDistance = 8;
 
     struct PassIndex {
         bool built = false;

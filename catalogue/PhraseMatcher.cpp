@@ -6,7 +6,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -45,6 +45,70 @@ struct ByteSet {
         return eq;
     }
 };
+
+// The same 32 bytes at a time.
+struct ByteSet32 {
+    __m256i values[4];
+    std::size_t count = 0;
+
+    __attribute__((target("avx2"))) explicit ByteSet32(const std::vector<unsigned char>& bytes) : count(bytes.size()) {
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = _mm256_set1_epi8(static_cast<char>(bytes[i]));
+    }
+    __attribute__((target("avx2"))) __m256i equalsAny(__m256i block) const {
+        __m256i eq = _mm256_cmpeq_epi8(block, values[0]);
+        for (std::size_t i = 1; i < count; ++i)
+            eq = _mm256_or_si256(eq, _mm256_cmpeq_epi8(block, values[i]));
+        return eq;
+    }
+};
+
+// Looks at the starts i.. in blocks for the phrase's first and last bytes together, and checks the bytes
+// between with `verify`. Returns the first start found, or npos with i at the first start not looked at.
+template <class Verify>
+std::size_t scanSse2(const unsigned char* s, std::size_t& i, std::size_t last, std::size_t m,
+                     const std::vector<unsigned char>& firstBytes, const std::vector<unsigned char>& lastBytes,
+                     const Verify& verify) {
+    const ByteSet firsts(firstBytes), lasts(lastBytes);
+    for (; i + 15 <= last; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + m - 1));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(firsts.equalsAny(a), lasts.equalsAny(z))));
+        while (mask != 0) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+            if (verify(at))
+                return at;
+            mask &= mask - 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+template <class Verify>
+__attribute__((target("avx2"))) std::size_t scanAvx2(const unsigned char* s, std::size_t& i, std::size_t last,
+                                                     std::size_t m, const std::vector<unsigned char>& firstBytes,
+                                                     const std::vector<unsigned char>& lastBytes,
+                                                     const Verify& verify) {
+    const ByteSet32 firsts(firstBytes), lasts(lastBytes);
+    for (; i + 31 <= last; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        const __m256i z = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + m - 1));
+        auto mask =
+            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(firsts.equalsAny(a), lasts.equalsAny(z))));
+        while (mask != 0) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+            if (verify(at))
+                return at;
+            mask &= mask - 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool hasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
 #endif
 
 } // namespace
@@ -89,18 +153,15 @@ std::size_t PhraseMatcher::find(std::string_view text, std::size_t from) const {
 
 #if defined(__SSE2__)
     if (firstBytes_.size() <= 4 && lastBytes_.size() <= 4) {
-        const ByteSet firsts(firstBytes_), lasts(lastBytes_);
-        for (; i + 15 <= last; i += 16) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-            const __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + m - 1));
-            auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(firsts.equalsAny(a), lasts.equalsAny(z))));
-            while (mask != 0) {
-                const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
-                if (m <= 2 || equalFrom(s + at, 1, m - 1))
-                    return at;
-                mask &= mask - 1;
-            }
+        const auto verify = [&](std::size_t at) { return m <= 2 || equalFrom(s + at, 1, m - 1); };
+        if (hasAvx2()) {
+            const std::size_t at = scanAvx2(s, i, last, m, firstBytes_, lastBytes_, verify);
+            if (at != std::string_view::npos)
+                return at;
         }
+        const std::size_t at = scanSse2(s, i, last, m, firstBytes_, lastBytes_, verify);
+        if (at != std::string_view::npos)
+            return at;
     }
 #endif
     for (; i <= last; ++i)

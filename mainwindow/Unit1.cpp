@@ -61,15 +61,17 @@ void TForm1::connectControls() {
     Image_max_4->OnMouseUp = [this](QMouseEvent*) { Image_max_2MouseUp(); };
     Image_Min_2->OnMouseUp = [this](QMouseEvent*) { Image_Min_2MouseUp(); };
     // The close button's pressed picture covers the hover one while the button is held, so the release
-    // and the click arrive there.
-    Image_exit_3->OnClick = [this] {
-        if (exitPressed_)
+    // may arrive at either of them.
+    auto releaseClose = [this](QWidget* picture, QMouseEvent* event) {
+        if (!exitPressed_)
+            return;
+        const bool click = event->button() == Qt::LeftButton && picture->rect().contains(event->position().toPoint());
+        if (click)
             Image_exit_2Click();
+        Image_exit_2MouseUp();
     };
-    Image_exit_3->OnMouseUp = [this](QMouseEvent*) {
-        if (exitPressed_)
-            Image_exit_2MouseUp();
-    };
+    Image_exit_2->OnMouseUp = [this, releaseClose](QMouseEvent* event) { releaseClose(Image_exit_2, event); };
+    Image_exit_3->OnMouseUp = [this, releaseClose](QMouseEvent* event) { releaseClose(Image_exit_3, event); };
 
     Image_mag2kod->OnClick = [this] { Image_mag2kodClick(); };
     Image_mag2kod->OnMouseDown = [this](QMouseEvent*) { Image_mag2kodMouseDown(); };

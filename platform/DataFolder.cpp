@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <optional>
@@ -132,31 +133,34 @@ std::vector<CatalogueFile> listCatalogueFiles(const fs::path& dataFolder) {
     return files;
 }
 
-std::string readWholeFile(const fs::path& path) {
+std::size_t readWholeFileInto(const fs::path& path, const FileRoom& room) {
     // Non-blocking so that a named pipe in place of the file cannot hold the program up; it changes
     // nothing for a regular file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return {};
+        return 0;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return {};
+        return 0;
     }
 
-    std::string text;
+    std::size_t filled = 0;
     try {
-        text.assign(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0, '\0');
-        std::size_t filled = 0;
-        while (filled < text.size()) {
-            const ssize_t count = ::read(fd, text.data() + filled, text.size() - filled);
+        const std::size_t expected = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+        char* bytes = expected > 0 ? room(expected, 0) : nullptr;
+        if (expected > 0 && bytes == nullptr) {
+            ::close(fd);
+            return 0;
+        }
+        while (filled < expected) {
+            const ssize_t count = ::read(fd, bytes + filled, expected - filled);
             if (count < 0 && errno == EINTR)
                 continue;
             if (count <= 0)
                 break;
             filled += static_cast<std::size_t>(count);
         }
-        text.resize(filled);
         // The file may have grown since its size was taken.
         char more[64 * 1024];
         for (;;) {
@@ -165,13 +169,28 @@ std::string readWholeFile(const fs::path& path) {
                 continue;
             if (count <= 0)
                 break;
-            text.append(more, static_cast<std::size_t>(count));
+            bytes = room(filled + static_cast<std::size_t>(count), filled);
+            if (bytes == nullptr) {
+                filled = 0;
+                break;
+            }
+            std::memcpy(bytes + filled, more, static_cast<std::size_t>(count));
+            filled += static_cast<std::size_t>(count);
         }
     } catch (const std::exception&) {
         // A file larger than the memory there is to hold it.
-        text.clear();
-        text.shrink_to_fit();
+        filled = 0;
     }
     ::close(fd);
+    return filled;
+}
+
+std::string readWholeFile(const fs::path& path) {
+    std::string text;
+    const std::size_t size = readWholeFileInto(path, [&](std::size_t room, std::size_t) {
+        text.resize(room);
+        return text.data();
+    });
+    text.resize(size);
     return text;
 }

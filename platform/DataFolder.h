@@ -2,6 +2,7 @@
 // The data folder beside the program: its catalogue files.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,12 @@ std::vector<CatalogueFile> listCatalogueFiles(const std::filesystem::path& dataF
 // Reads a whole file into memory; a file that cannot be read gives an empty text. The file is read,
 // not mapped, so that it may change or vanish afterwards without harm.
 std::string readWholeFile(const std::filesystem::path& path);
+
+// Where readWholeFileInto puts the bytes: room(size, kept) returns space for `size` bytes whose first
+// `kept` bytes are those read so far (it is asked again when the file has grown since its size was
+// taken), or null when there is no such memory.
+using FileRoom = std::function<char*(std::size_t size, std::size_t kept)>;
+
+// The same reading into memory the caller provides; returns the number of bytes read, 0 for a file that
+// cannot be read (or when the room is refused).
+std::size_t readWholeFileInto(const std::filesystem::path& path, const FileRoom& room);

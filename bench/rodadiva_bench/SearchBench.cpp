@@ -5,6 +5,7 @@
 #include "Search.h"
 
 #include <benchmark/benchmark.h>
+#include <cstring>
 
 namespace {
 
@@ -24,9 +25,29 @@ void search(benchmark::State& state, bool inArticles, bool matchCase, bool frequ
         benchmark::Counter(entries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The floor: memchr over every title and article for a byte that none holds, as fast as the memory
+// delivers the bytes, with the same walk over the entries.
+void memoryFloor(benchmark::State& state) {
+    const Catalogues& catalogues = BenchCorpus::instance().catalogues();
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (std::size_t d = 1; d <= catalogues.discCount(); ++d)
+            for (std::size_t i = 1; i < catalogues[d].size(); ++i) {
+                const Zap& entry = catalogues[d][i];
+                for (std::size_t k = 1; k <= 4; ++k)
+                    found += std::memchr(entry.Names[k].data(), 0, entry.Names[k].size()) != nullptr;
+                const std::string_view bytes = entry.Content.bytes();
+                found += std::memchr(bytes.data(), 0, bytes.size()) != nullptr;
+            }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * catalogues.byteCount()));
+}
+
 } // namespace
 
 void registerSearchBenchmarks() {
+    benchmark::RegisterBenchmark("Search/memory_floor_memchr", memoryFloor)->Unit(benchmark::kMillisecond);
     for (bool inArticles : {false, true})
         for (bool matchCase : {false, true})
             for (bool frequent : {true, false}) {

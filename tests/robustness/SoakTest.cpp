@@ -49,7 +49,7 @@ public:
     explicit SoakRun(TForm1& form) : form_(form), random_(20240607) {}
 
     void act() {
-        switch (pick(12)) {
+        static const int only = qEnvironmentVariableIntValue("SOAK_ONLY") - 1; int which = pick(12); if (only >= 0) which = only; switch (which) {
         case 0:
             pickDisc(form_, pick(form_.ComboBox1->count()));
             break;
@@ -207,6 +207,7 @@ TEST(Soak, thousandsOfRandomActionsNeitherFailNorGrowMemory) {
     form.show();
     SoakRun run(form);
 
+    for (int k = 0; k < 9; ++k) { for (int action = 0; action < 1000; ++action) run.act(); std::printf("%d: rss %ld heap %zu\n", k, memoryKb("VmRSS"), heapInUse()/1024); }
     for (int action = 0; action < 1000; ++action)
         run.act();
     const long rssAt1000 = memoryKb("VmRSS");

@@ -1,0 +1,175 @@
+#include "WindowFixture.h"
+
+#include "Splitter.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "mxStatusBar.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class Chrome : public WindowFixture {
+protected:
+    void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    void send(QWidget* target, QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(target, &event);
+    }
+    TmxStatusPanel* panel(int i) const { return form->mxStatusBar1->Panels()->Items(i); }
+};
+
+TEST_F(Chrome, controlsFollowTheWindowsSize) {
+    start();
+    form->show();
+    for (const QSize size : {QSize(1000, 700), QSize(600, 200), QSize(792, 566)}) {
+        form->resize(size);
+        const int w = size.width(), h = size.height();
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        EXPECT_EQ(form->Image_exit_1->geometry(), QRect(w - 52, 5, 40, 40)) << "right-anchored";
+        EXPECT_EQ(form->Image_find->pos(), QPoint(w - 342, 74));
+        EXPECT_EQ(form->CheckBox3->pos(), QPoint(w - 178, 80));
+        EXPECT_EQ(form->ComboBox2->geometry(), QRect(205, 75, w - 552, 23)) << "stretching";
+        EXPECT_EQ(form->ComboBox1->geometry(), QRect(8, 75, 194, 23)) << "top-left";
+        EXPECT_EQ(form->Panel1->geometry(), QRect(0, 104, w, h - 123)) << "all sides";
+        EXPECT_EQ(form->Frame_VOZez1->geometry(), QRect(0, 56, w, h - 75));
+        EXPECT_EQ(form->mxStatusBar1->geometry(), QRect(0, h - 19, w, 19));
+        EXPECT_EQ(form->Shape1->geometry(), QRect(0, 0, w, 17));
+        EXPECT_EQ(form->Shape5->geometry(), QRect(w - 2, 17, 2, h - 36));
+        form->Panel1->layout()->activate();
+        EXPECT_EQ(form->TreeView1->geometry(), QRect(2, 0, 300, h - 123)) << "the tree keeps its width";
+        EXPECT_EQ(form->RichEdit1->geometry(), QRect(305, 0, w - 307, h - 123)) << "the pane takes the rest";
+    }
+}
+
+TEST_F(Chrome, neverSmallerThanTheMinimum) {
+    start();
+    form->resize(300, 100);
+    EXPECT_EQ(form->size(), QSize(600, 200));
+}
+
+TEST_F(Chrome, hoverSwapsTheButtonPictures) {
+    start();
+    const std::tuple<QWidget*, QWidget*> buttons[] = {
+        {form->Image_Min_1, form->Image_Min_2}, {form->Image_max_3, form->Image_max_4}, {form->Image_exit_1, form->Image_exit_2}};
+    for (const auto& [normal, hover] : buttons) {
+        SCOPED_TRACE(normal->objectName().toStdString());
+        send(normal, QEvent::Enter);
+        EXPECT_TRUE(normal->isHidden());
+        EXPECT_FALSE(hover->isHidden());
+        send(hover, QEvent::Leave);
+        EXPECT_FALSE(normal->isHidden());
+        EXPECT_TRUE(hover->isHidden());
+    }
+}
+
+TEST_F(Chrome, closeButtonShowsItsPressedLookAndClosesOnALeftClickOnly) {
+    start();
+    form->show();
+    send(form->Image_exit_1, QEvent::Enter);
+    mouse(form->Image_exit_2, QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_FALSE(form->Image_exit_3->isHidden());
+    EXPECT_TRUE(form->Image_exit_2->isHidden());
+    mouse(form->Image_exit_3, QEvent::MouseButtonRelease, Qt::RightButton);
+    EXPECT_TRUE(form->Image_exit_3->isHidden());
+    EXPECT_FALSE(form->Image_exit_1->isHidden());
+    EXPECT_TRUE(form->isVisible()) << "a right click does not close";
+
+    send(form->Image_exit_1, QEvent::Enter);
+    mouse(form->Image_exit_2, QEvent::MouseButtonPress, Qt::LeftButton);
+    mouse(form->Image_exit_3, QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(settingsText().contains("[VOZez]")) << "closing wrote the settings";
+}
+
+TEST_F(Chrome, statusPanelsKeepTheProgressAtTheRightEnd) {
+    start();
+    form->show();
+    form->resize(1000, 700);
+    EXPECT_EQ(panel(1)->Width(), 190);
+    EXPECT_EQ(panel(0)->Width(), 810);
+    form->show();
+    form->Image_max_2MouseUp();
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(panel(1)->Width(), 190);
+    EXPECT_EQ(panel(0)->Width(), form->mxStatusBar1->width() - 190);
+    form->Image_max_2MouseUp();
+    EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(panel(0)->Width() + panel(1)->Width(), form->mxStatusBar1->width());
+}
+
+TEST_F(Chrome, splitterStopsAtTheLastAcceptedWidth) {
+    start();
+    const std::pair<int, bool> steps[] = {{199, false}, {200, true}, {600, true}, {601, false}, {150, false}};
+    for (auto [size, accepted] : steps) {
+        int newSize = size;
+        bool accept = true;
+        form->Splitter1CanResize(newSize, accept);
+        EXPECT_EQ(accept, accepted) << size;
+    }
+    form->show();
+    // Positions are given on the screen: the splitter moves with every accepted step.
+    const QPoint press = form->Splitter1->mapToGlobal(QPoint(1, 10));
+    auto at = [&](int dx) { return form->Splitter1->mapFromGlobal(press + QPoint(dx, 0)); };
+    mouse(form->Splitter1, QEvent::MouseButtonPress, Qt::LeftButton, at(0));
+    mouse(form->Splitter1, QEvent::MouseMove, Qt::LeftButton, at(250));
+    EXPECT_EQ(form->TreeView1->width(), 550);
+    mouse(form->Splitter1, QEvent::MouseMove, Qt::LeftButton, at(400));
+    EXPECT_EQ(form->TreeView1->width(), 550) << "700 was refused";
+    mouse(form->Splitter1, QEvent::MouseMove, Qt::LeftButton, at(-150));
+    EXPECT_EQ(form->TreeView1->width(), 550) << "150 was refused";
+    mouse(form->Splitter1, QEvent::MouseMove, Qt::LeftButton, at(-60));
+    EXPECT_EQ(form->TreeView1->width(), 240);
+    mouse(form->Splitter1, QEvent::MouseButtonRelease, Qt::LeftButton, at(-60));
+}
+
+TEST_F(Chrome, decorationsMoveTheWindow) {
+    start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (QWidget* decoration : {static_cast<QWidget*>(form->Shape1), static_cast<QWidget*>(form->mxStatusBar1),
+                                static_cast<QWidget*>(form->Image_mag2kod_disabled)}) {
+        if (decoration == nullptr)
+            continue;
+        const QPoint before = form->pos();
+        mouse(decoration, QEvent::MouseButtonPress, Qt::LeftButton, {3, 3});
+        mouse(decoration, QEvent::MouseMove, Qt::LeftButton, {33, 23});
+        mouse(decoration, QEvent::MouseButtonRelease, Qt::LeftButton, {33, 23});
+        EXPECT_EQ(form->pos(), before + QPoint(30, 20)) << decoration->objectName().toStdString();
+    }
+}
+
+TEST_F(Chrome, windowMenuOpensTheAboutBoxModally) {
+    start();
+    TForm2 about(form.get());
+    form->setAboutBox(&about);
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        wasModal = about.isVisible() && about.isModal();
+        about.close();
+    });
+    form->J1Click();
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(Chrome, imageButtonsAndStatusBarHaveRussianNames) {
+    start();
+    select({"Игры"});
+    for (QWidget* control : std::initializer_list<QWidget*>{form->Image_exit_1, form->Image_max_3, form->Image_Min_1,
+                                                            form->Image_find, form->Image_mag2kod})
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    EXPECT_EQ(form->mxStatusBar1->accessibleName(), "Игры \\ ");
+}
+
+} // namespace
