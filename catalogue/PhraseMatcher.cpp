@@ -3,7 +3,9 @@
 #include "CodePage.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -46,23 +48,6 @@ struct ByteSet {
     }
 };
 
-// The same 32 bytes at a time.
-struct ByteSet32 {
-    __m256i values[4];
-    std::size_t count = 0;
-
-    __attribute__((target("avx2"))) explicit ByteSet32(const std::vector<unsigned char>& bytes) : count(bytes.size()) {
-        for (std::size_t i = 0; i < count; ++i)
-            values[i] = _mm256_set1_epi8(static_cast<char>(bytes[i]));
-    }
-    __attribute__((target("avx2"))) __m256i equalsAny(__m256i block) const {
-        __m256i eq = _mm256_cmpeq_epi8(block, values[0]);
-        for (std::size_t i = 1; i < count; ++i)
-            eq = _mm256_or_si256(eq, _mm256_cmpeq_epi8(block, values[i]));
-        return eq;
-    }
-};
-
 // Looks at the starts i.. in blocks for the phrase's first and last bytes together, and checks the bytes
 // between with `verify`. Returns the first start found, or npos with i at the first start not looked at.
 template <class Verify>
@@ -84,17 +69,48 @@ std::size_t scanSse2(const unsigned char* s, std::size_t& i, std::size_t last, s
     return std::string_view::npos;
 }
 
-template <class Verify>
+// The phrase's first (or last) byte and its N-1 other-case twins, each compared with 32 bytes at once.
+template <int N> struct Twins32 {
+    __m256i values[N];
+
+    __attribute__((target("avx2"))) explicit Twins32(const std::vector<unsigned char>& bytes) {
+        for (int k = 0; k < N; ++k)
+            values[k] = _mm256_set1_epi8(static_cast<char>(bytes[static_cast<std::size_t>(k)]));
+    }
+    __attribute__((target("avx2"), always_inline)) __m256i equalsAny(__m256i block) const {
+        __m256i eq = _mm256_cmpeq_epi8(block, values[0]);
+        for (int k = 1; k < N; ++k)
+            eq = _mm256_or_si256(eq, _mm256_cmpeq_epi8(block, values[k]));
+        return eq;
+    }
+};
+
+// How far ahead of the scan the next bytes are asked for.
+constexpr std::size_t PrefetchAhead = 1024;
+
+// Bit j set: the start at + j has the phrase's first byte, and its last byte m - 1 further on.
+template <int F, int L>
+__attribute__((target("avx2"), always_inline)) inline unsigned candidates32(const unsigned char* s, std::size_t at,
+                                                                           std::size_t m, const Twins32<F>& firsts,
+                                                                           const Twins32<L>& lasts) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + at));
+    const __m256i z = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + at + m - 1));
+    return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(firsts.equalsAny(a), lasts.equalsAny(z))));
+}
+
+// As scanSse2, 64 and 32 starts at a time, and the starts left over in one last block that overlaps the
+// one before (those starts were looked at already and are masked out).
+template <int F, int L, class Verify>
 __attribute__((target("avx2"))) std::size_t scanAvx2(const unsigned char* s, std::size_t& i, std::size_t last,
                                                      std::size_t m, const std::vector<unsigned char>& firstBytes,
                                                      const std::vector<unsigned char>& lastBytes,
                                                      const Verify& verify) {
-    const ByteSet32 firsts(firstBytes), lasts(lastBytes);
-    for (; i + 31 <= last; i += 32) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-        const __m256i z = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i + m - 1));
-        auto mask =
-            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(firsts.equalsAny(a), lasts.equalsAny(z))));
+    const Twins32<F> firsts(firstBytes);
+    const Twins32<L> lasts(lastBytes);
+    for (; i + 63 <= last; i += 64) {
+        _mm_prefetch(reinterpret_cast<const char*>(s + i) + PrefetchAhead, _MM_HINT_T0);
+        std::uint64_t mask = candidates32(s, i, m, firsts, lasts) |
+                             (static_cast<std::uint64_t>(candidates32(s, i + 32, m, firsts, lasts)) << 32);
         while (mask != 0) {
             const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
             if (verify(at))
@@ -102,7 +118,47 @@ __attribute__((target("avx2"))) std::size_t scanAvx2(const unsigned char* s, std
             mask &= mask - 1;
         }
     }
+    for (; i + 31 <= last; i += 32) {
+        unsigned mask = candidates32(s, i, m, firsts, lasts);
+        while (mask != 0) {
+            const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
+            if (verify(at))
+                return at;
+            mask &= mask - 1;
+        }
+    }
+    if (i <= last && last >= 31) {
+        const std::size_t block = last - 31;
+        unsigned mask = candidates32(s, block, m, firsts, lasts) & (~0u << (i - block));
+        while (mask != 0) {
+            const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(mask));
+            if (verify(at))
+                return at;
+            mask &= mask - 1;
+        }
+        i = last + 1;
+    }
     return std::string_view::npos;
+}
+
+// The AVX2 scan for phrases whose first and last bytes have at most one other-case twin each (every
+// byte in Windows-1251); nullopt for any other.
+template <class Verify>
+std::optional<std::size_t> scanAvx2(const unsigned char* s, std::size_t& i, std::size_t last, std::size_t m,
+                                    const std::vector<unsigned char>& firstBytes,
+                                    const std::vector<unsigned char>& lastBytes, const Verify& verify) {
+    switch (firstBytes.size() * 4 + lastBytes.size()) {
+    case 1 * 4 + 1:
+        return scanAvx2<1, 1>(s, i, last, m, firstBytes, lastBytes, verify);
+    case 1 * 4 + 2:
+        return scanAvx2<1, 2>(s, i, last, m, firstBytes, lastBytes, verify);
+    case 2 * 4 + 1:
+        return scanAvx2<2, 1>(s, i, last, m, firstBytes, lastBytes, verify);
+    case 2 * 4 + 2:
+        return scanAvx2<2, 2>(s, i, last, m, firstBytes, lastBytes, verify);
+    default:
+        return std::nullopt;
+    }
 }
 
 bool hasAvx2() {
@@ -114,7 +170,8 @@ bool hasAvx2() {
 } // namespace
 
 PhraseMatcher::PhraseMatcher(std::string_view phrase, bool matchCase)
-    : matchCase_(matchCase), fold_(matchCase ? &identityTable() : &cp1251::upperTable()) {
+    : matchCase_(matchCase), hasLineBreak_(phrase.find_first_of("\r\n") != std::string_view::npos),
+      fold_(matchCase ? &identityTable() : &cp1251::upperTable()) {
     phrase_.reserve(phrase.size());
     for (char c : phrase)
         phrase_.push_back(static_cast<char>((*fold_)[static_cast<unsigned char>(c)]));
@@ -155,9 +212,10 @@ std::size_t PhraseMatcher::find(std::string_view text, std::size_t from) const {
     if (firstBytes_.size() <= 4 && lastBytes_.size() <= 4) {
         const auto verify = [&](std::size_t at) { return m <= 2 || equalFrom(s + at, 1, m - 1); };
         if (hasAvx2()) {
-            const std::size_t at = scanAvx2(s, i, last, m, firstBytes_, lastBytes_, verify);
-            if (at != std::string_view::npos)
-                return at;
+            // Found, or every start looked at; a text too short for a block goes on below.
+            const auto at = scanAvx2(s, i, last, m, firstBytes_, lastBytes_, verify);
+            if (at && (*at != std::string_view::npos || i > last))
+                return *at;
         }
         const std::size_t at = scanSse2(s, i, last, m, firstBytes_, lastBytes_, verify);
         if (at != std::string_view::npos)

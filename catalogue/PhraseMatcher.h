@@ -13,7 +13,7 @@ public:
     PhraseMatcher(std::string_view phrase, bool matchCase);
 
     std::size_t size() const { return phrase_.size(); }
-    bool hasLineBreak() const { return phrase_.find_first_of("\r\n") != std::string::npos; }
+    bool hasLineBreak() const { return hasLineBreak_; }
     bool matchCase() const { return matchCase_; }
 
     // Whether the phrase occurs in the text (an empty phrase occurs everywhere).
@@ -28,6 +28,7 @@ private:
 
     std::string phrase_;                 // upper-cased unless case matters
     bool matchCase_;
+    bool hasLineBreak_;
     const std::array<unsigned char, 256>* fold_; // identity or the upper-case map
     std::vector<unsigned char> firstBytes_;       // every byte that folds to the first phrase byte
     std::vector<unsigned char> lastBytes_;        // ... and to the last one

@@ -43,6 +43,8 @@ std::string normalisePhrase(std::string_view phrase) {
 
 namespace {
 
+constexpr std::size_t PrefetchDistance = 8;
+
 // Remembers the answer for each title of the last entry: consecutive entries mostly share their upper
 // titles, which are views of the same bytes.
 class TitleCache {
@@ -101,6 +103,11 @@ MassZap FindInCatalogues(const Catalogues& catalogues, std::string_view phrase, 
         const MassZap& disc = catalogues[d];
         TitleCache titles;
         for (std::size_t i = 1; i < disc.size(); ++i) {
+            // The titles lie far apart in the catalogue's bytes: ask for a later entry's own title now.
+            if (i + PrefetchDistance < disc.size()) {
+                const Zap& later = disc[i + PrefetchDistance];
+                __builtin_prefetch(later.Names[later.Level <= 4 ? later.Level : 4].data());
+            }
             const Zap& entry = disc[i];
             if (options.inArticles && entry.Content.isNull())
                 continue;

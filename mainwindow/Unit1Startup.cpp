@@ -82,7 +82,7 @@ void TForm1::FormShow() {
 void TForm1::FormClose() {
     ProfileFile settings(localPath(environment_.settingsPath));
     settings.writeInteger("Boot", "SplitterPos", TreeView1->width());
-    settings.writeBool("Boot", "Maximized", isMaximized());
+    settings.writeBool("Boot", "Maximized", (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized);
     for (int n = 1; n <= ComboBox2->count(); ++n)
         settings.writeString("Boot", "Find" + std::to_string(n), toCp1251(ComboBox2->itemText(n - 1)));
     settings.writeInteger("VOZez", "SplitterPos", Frame_VOZez1->Panel_find->width());

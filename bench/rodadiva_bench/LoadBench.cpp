@@ -12,6 +12,9 @@ constexpr double MB = 1024.0 * 1024.0;
 
 void loadAll(benchmark::State& state) {
     BenchCorpus& corpus = BenchCorpus::instance();
+    // One load first: memory the process has never touched can be far slower to fault in on a virtual
+    // machine than anything the program does; the figure is the steady one.
+    loadDataFolder(corpus.dataFolder());
     std::size_t discs = 0;
     for (auto _ : state) {
         Catalogues catalogues = loadDataFolder(corpus.dataFolder());

@@ -98,3 +98,18 @@ TEST_F(Startup, codesDatabaseOffersTheSwitch) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Startup, savesMaximisedOnlyWhenNotMinimised) {
+    writeSettings("[Boot]\r\nMaximized=1\r\n");
+    start();
+    form->close();
+    EXPECT_TRUE(settingsText().contains("Maximized=1"));
+    start();
+    form->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    form->close();
+    EXPECT_TRUE(settingsText().contains("Maximized=0"));
+}
+
+} // namespace

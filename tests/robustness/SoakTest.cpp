@@ -49,7 +49,7 @@ public:
     explicit SoakRun(TForm1& form) : form_(form), random_(20240607) {}
 
     void act() {
-        static const int only = qEnvironmentVariableIntValue("SOAK_ONLY") - 1; int which = pick(12); if (only >= 0) which = only; switch (which) {
+        static const int only = qEnvironmentVariableIntValue("SOAK_ONLY") - 1; int which = pick(12); if (only >= 0) which = only; const long long h0 = heapInUse(); struct D { ~D() { } } d; switch (which) {
         case 0:
             pickDisc(form_, pick(form_.ComboBox1->count()));
             break;
@@ -86,7 +86,10 @@ public:
             break;
         }
         QApplication::processEvents();
+        delta[which] += (long long)heapInUse() - h0; ++count[which];
     }
+    long long delta[12] = {}; long count[12] = {};
+    void report() { for (int i = 0; i < 12; ++i) std::printf("action %d: %ld times, heap %+lld kB\n", i, count[i], delta[i] / 1024); }
 
 private:
     int pick(int count) { return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(random_); }
@@ -214,6 +217,7 @@ TEST(Soak, thousandsOfRandomActionsNeitherFailNorGrowMemory) {
     const std::size_t heapAt1000 = heapInUse();
     for (int action = 1000; action < 3000; ++action)
         run.act();
+    run.report();
     const long rssAt3000 = memoryKb("VmRSS");
     const std::size_t heapAt3000 = heapInUse();
 
