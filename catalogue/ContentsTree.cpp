@@ -180,6 +180,8 @@ public:
         if (entries_.size() <= 1)
             return std::move(tree_);
         addRoots();
+        for (NodeId root = tree_.child(None, 0); root != None; root = tree_.node(root).nextSibling)
+            rootTextHashes_.insert(textHash_[static_cast<std::size_t>(root)]);
         for (int k = 2; k <= MaxLevel; ++k)
             addLevel(k);
         tree_.finish();
@@ -345,9 +347,16 @@ private:
     }
 
     // A node added after the index was made can be visited by the pass only when k >= 4.
+    // Only a node whose top name in the path of k-1 names is some entry's Names[1], that is, the text of
+    // a top-level node, can ever match.
     void noteAdded(NodeId id, int k) {
+        if (!index_.built || k < 4)
+            return;
+        NodeId top = id;
+        for (int j = k - 2; j > 0 && top != None; --j)
+            top = tree_.node(top).parent;
         std::uint64_t key = 0;
-        if (index_.built && k >= 4 && nodeKey(id, k, key))
+        if (top != None && rootTextHashes_.contains(textHash_[static_cast<std::size_t>(top)]) && nodeKey(id, k, key))
             index_.addedKeys.insert(key);
     }
 
@@ -395,6 +404,7 @@ private:
     ContentsTree tree_;
     std::vector<std::uint64_t> textHash_, pathHash_; // by node
     std::vector<int> depth_;                          // by node, 1 for a top-level node
+    KeySet rootTextHashes_;
     PassIndex index_;
 };
 

@@ -81,6 +81,7 @@ void TForm1::createControls() {
     setTabOrder(CheckBox1, CheckBox3);
     setTabOrder(CheckBox3, CheckBox2);
     setTabOrder(CheckBox2, TreeView1);
+    ComboBox2->setFocus(); // the search box holds the focus at start
     anchors_->apply();
 }
 

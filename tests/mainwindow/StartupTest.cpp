@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QTest>
 #include <QTreeView>
 
 namespace {
@@ -110,6 +111,18 @@ TEST_F(Startup, savesMaximisedOnlyWhenNotMinimised) {
     form->setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
     form->close();
     EXPECT_TRUE(settingsText().contains("Maximized=0"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Startup, searchBoxHoldsTheFocusAtStart) {
+    start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_TRUE(form->ComboBox2->hasFocus());
 }
 
 } // namespace

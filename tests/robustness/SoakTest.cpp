@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeView>
@@ -210,7 +211,7 @@ TEST(Soak, thousandsOfRandomActionsNeitherFailNorGrowMemory) {
     form.show();
     SoakRun run(form);
 
-    for (int k = 0; k < 9; ++k) { for (int action = 0; action < 1000; ++action) run.act(); std::printf("%d: rss %ld heap %zu\n", k, memoryKb("VmRSS"), heapInUse()/1024); }
+    for (int k = 0; k < 30; ++k) { for (int action = 0; action < 1000; ++action) run.act(); QPixmapCache::clear(); std::printf("%d: rss %ld heap %zu\n", k, memoryKb("VmRSS"), heapInUse()/1024); }
     for (int action = 0; action < 1000; ++action)
         run.act();
     const long rssAt1000 = memoryKb("VmRSS");
