@@ -343,7 +343,27 @@ private:
             if (nodeKey(id, k, key))
                 index_.byKey.emplace_back(key, rank);
         }
-        std::sort(index_.byKey.begin(), index_.byKey.end());
+        sortByKey(index_.byKey);
+    }
+
+    // Sorts (key, rank) pairs that come in rank order by key, keeping the rank order of equal keys:
+    // spread by the key's top bits, then an insertion sort of each small bucket.
+    static void sortByKey(std::vector<std::pair<std::uint64_t, std::int32_t>>& pairs) {
+        constexpr int Bits = 16;
+        std::vector<std::uint32_t> start((1u << Bits) + 1, 0);
+        for (const auto& p : pairs)
+            ++start[(p.first >> (64 - Bits)) + 1];
+        for (std::size_t b = 1; b < start.size(); ++b)
+            start[b] += start[b - 1];
+        std::vector<std::pair<std::uint64_t, std::int32_t>> sorted(pairs.size());
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        for (const auto& p : pairs)
+            sorted[next[p.first >> (64 - Bits)]++] = p;
+        for (std::size_t b = 0; b + 1 < start.size(); ++b)
+            for (std::uint32_t i = start[b] + 1; i < start[b + 1]; ++i)
+                for (std::uint32_t j = i; j > start[b] && sorted[j - 1].first > sorted[j].first; --j)
+                    std::swap(sorted[j - 1], sorted[j]);
+        pairs = std::move(sorted);
     }
 
     // A node added after the index was made can be visited by the pass only when k >= 4.
@@ -385,7 +405,7 @@ private:
     }
 
     static constexpr int WalkSteps = 16;
-    static constexpr std::size_t PrefetchDistance = 8;
+    static constexpr std::size_t PrefetchDistance = 16;
 
     struct PassIndex {
         bool built = false;

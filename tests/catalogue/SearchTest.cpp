@@ -103,6 +103,15 @@ TEST(Search, reportsProgressOncePerDisc) {
     EXPECT_EQ(steps, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 2}, {2, 2}}));
 }
 
+TEST(Search, mergingStepsOncePerDisc) {
+    Catalogues catalogues;
+    for (const char* name : {"CD 3)", "CD 2)", "CD 1)"})
+        catalogues.addDisc(name, "<1>A\r\n<c>\r\n</c>\r\n");
+    std::vector<std::pair<std::size_t, std::size_t>> steps;
+    MergeAllDiscs(catalogues, [&](std::size_t d, std::size_t n) { steps.emplace_back(d, n); });
+    EXPECT_EQ(steps, (std::vector<std::pair<std::size_t, std::size_t>>{{1, 3}, {2, 3}, {3, 3}}));
+}
+
 TEST(Search, mergesAllDiscsInOrder) {
     const auto catalogues = twoDiscsCp();
     const auto merged = MergeAllDiscs(catalogues);

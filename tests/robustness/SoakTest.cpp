@@ -50,7 +50,7 @@ public:
     explicit SoakRun(TForm1& form) : form_(form), random_(20240607) {}
 
     void act() {
-        static const int only = qEnvironmentVariableIntValue("SOAK_ONLY") - 1; int which = pick(12); if (only >= 0) which = only; const long long h0 = heapInUse(); struct D { ~D() { } } d; switch (which) {
+        switch (pick(12)) {
         case 0:
             pickDisc(form_, pick(form_.ComboBox1->count()));
             break;
@@ -87,10 +87,21 @@ public:
             break;
         }
         QApplication::processEvents();
-        delta[which] += (long long)heapInUse() - h0; ++count[which];
     }
-    long long delta[12] = {}; long count[12] = {};
-    void report() { for (int i = 0; i < 12; ++i) std::printf("action %d: %ld times, heap %+lld kB\n", i, count[i], delta[i] / 1024); }
+
+    // Brings the window back to the same state, so that two measurements compare like with like: the
+    // catalogue view on the newest disc with its first node selected, at the design size, and Qt's
+    // pixmap cache (which holds up to its fixed limit of style pictures for the sizes seen) emptied.
+    void settle() {
+        if (form_.Frame_VOZez1->isVisible())
+            form_.Image_mag2kodClick();
+        form_.CheckBox2->setChecked(false);
+        pickDisc(form_, 0);
+        form_.TreeView1->setCurrentIndex(form_.TreeView1->model()->index(0, 0));
+        form_.resize(792, 566);
+        QApplication::processEvents();
+        QPixmapCache::clear();
+    }
 
 private:
     int pick(int count) { return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(random_); }
@@ -211,21 +222,21 @@ TEST(Soak, thousandsOfRandomActionsNeitherFailNorGrowMemory) {
     form.show();
     SoakRun run(form);
 
-    for (int k = 0; k < 30; ++k) { for (int action = 0; action < 1000; ++action) run.act(); QPixmapCache::clear(); std::printf("%d: rss %ld heap %zu\n", k, memoryKb("VmRSS"), heapInUse()/1024); }
     for (int action = 0; action < 1000; ++action)
         run.act();
+    run.settle();
     const long rssAt1000 = memoryKb("VmRSS");
     const std::size_t heapAt1000 = heapInUse();
     for (int action = 1000; action < 3000; ++action)
         run.act();
-    run.report();
+    run.settle();
     const long rssAt3000 = memoryKb("VmRSS");
     const std::size_t heapAt3000 = heapInUse();
 
     std::printf("soak: VmRSS %ld kB after 1000 actions, %ld kB after 3000; heap in use %zu kB, then %zu kB\n",
                 rssAt1000, rssAt3000, heapAt1000 / 1024, heapAt3000 / 1024);
-    EXPECT_LT(rssAt3000 - rssAt1000, 8 * 1024) << "resident memory grew with the number of actions";
-    EXPECT_LT(static_cast<long long>(heapAt3000) - static_cast<long long>(heapAt1000), 2LL << 20)
+    EXPECT_LT(rssAt3000 - rssAt1000, 4 * 1024) << "resident memory grew with the number of actions";
+    EXPECT_LT(static_cast<long long>(heapAt3000) - static_cast<long long>(heapAt1000), 256LL << 10)
         << "memory in use grew with the number of actions";
 
     form.close();
