@@ -14,7 +14,7 @@ app=$(app_binary)
 need_packages xvfb xauth xdotool
 
 work=$(mktemp -d /tmp/rodadiva-window.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+trap 'cp "$work/program.log" /tmp/rodadiva-window-last.log 2>/dev/null; rm -rf "$work"' EXIT
 cp "$app" "$work/rodadiva"
 ln -s "$root/data" "$work/data"
 mkdir -p "$work/config"
@@ -28,7 +28,7 @@ work=$1 runs=$2
 export XDG_CONFIG_HOME=$work/config
 for ((i = 0; i < runs; ++i)); do
   start=$(date +%s%N)
-  "$work/rodadiva" >/dev/null 2>&1 &
+  "$work/rodadiva" >>"$work/program.log" 2>&1 &
   pid=$!
   deadline=$((start + 120000000000))
   until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do

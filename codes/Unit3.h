@@ -3,6 +3,7 @@
 // game's codes on the right, with the codes database behind them.
 
 #include "CodesDatabase.h"
+#include "WindowMover.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -114,11 +115,6 @@ private:
 
     QPointer<QWidget> MainWindowHandle;
 
-    struct ManualMove {
-        bool active = false;
-        QPoint pressGlobal;
-        QPoint windowAtPress;
-    };
-    ManualMove manualMove_;
+    WindowMover mover_;
     bool edit1Pressed_ = false;
 };

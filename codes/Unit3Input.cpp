@@ -24,16 +24,7 @@ void TFrame_VOZez::Splitter1CanResize(int& NewSize, bool& Accept) {
 // Asks the window system to move the main window with the pointer, as a press on a title bar would.
 // Where it cannot (no window manager, offscreen), the frame moves the window itself by the pointer's
 // travel until the button is released.
-void TFrame_VOZez::Panel_findMouseDown(QPointF globalPosition) {
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
-    manualMove_.active = false;
-    if (!MainWindowHandle)
-        return;
-    if (QWindow* handle = MainWindowHandle->windowHandle(); handle && handle->startSystemMove())
-        return;
-    manualMove_ = {true, globalPosition.toPoint(), MainWindowHandle->pos()};
-}
+void TFrame_VOZez::Panel_findMouseDown(QPointF globalPosition) { mover_.start(MainWindowHandle, globalPosition); }
 
 bool TFrame_VOZez::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1)
@@ -59,19 +50,8 @@ bool TFrame_VOZez::filterFindPanel(QObject* watched, QEvent* event) {
             Panel_findMouseDown(static_cast<QMouseEvent*>(event)->globalPosition());
         return true;
     case QEvent::MouseMove:
-        if (!movesWindow || !manualMove_.active)
-            return false;
-        if (MainWindowHandle) {
-            const QPoint travel =
-                static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - manualMove_.pressGlobal;
-            MainWindowHandle->move(manualMove_.windowAtPress + travel);
-        }
-        return true;
     case QEvent::MouseButtonRelease:
-        if (!movesWindow || !manualMove_.active)
-            return false;
-        manualMove_.active = false;
-        return true;
+        return movesWindow && mover_.follow(event);
     default:
         return false;
     }

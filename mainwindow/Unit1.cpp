@@ -129,14 +129,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FormMouseDown(static_cast<QMouseEvent*>(event));
         return watched != mxStatusBar1; // the status bar still sees its own presses
     }
-    if (move_.active && isDecoration(watched) &&
-        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease)) {
-        if (event->type() == QEvent::MouseMove)
-            mouseMoveEvent(static_cast<QMouseEvent*>(event));
-        else
-            mouseReleaseEvent(static_cast<QMouseEvent*>(event));
+    if (isDecoration(watched) && mover_.follow(event))
         return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Catalogue.h"
 #include "ContentsTreeModel.h"
+#include "WindowMover.h"
 
 #include <QString>
 #include <QWidget>
@@ -165,9 +166,5 @@ private:
     bool shownOnce_ = false;
     bool closing_ = false;
     bool exitPressed_ = false;
-    struct ManualMove {
-        bool active = false;
-        QPoint pressGlobal;
-        QPoint windowAtPress;
-    } move_;
+    WindowMover mover_;
 };

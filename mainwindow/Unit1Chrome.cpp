@@ -65,12 +65,7 @@ bool TForm1::Image_exit_2WndProc(QEvent* event) {
     return false;
 }
 
-void TForm1::FormMouseDown(QMouseEvent* event) {
-    if (QWindow* window = windowHandle(); window != nullptr && window->startSystemMove())
-        return;
-    // No window manager to ask: follow the pointer until the button is released.
-    move_ = {true, event->globalPosition().toPoint(), pos()};
-}
+void TForm1::FormMouseDown(QMouseEvent* event) { mover_.start(this, event->globalPosition()); }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
     FormMouseDown(event);
@@ -78,14 +73,13 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
-    if (move_.active)
-        move(move_.windowAtPress + event->globalPosition().toPoint() - move_.pressGlobal);
-    QWidget::mouseMoveEvent(event);
+    if (!mover_.follow(event))
+        QWidget::mouseMoveEvent(event);
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
-    move_.active = false;
-    QWidget::mouseReleaseEvent(event);
+    if (!mover_.follow(event))
+        QWidget::mouseReleaseEvent(event);
 }
 
 void TForm1::Image_exit_2MouseDown() {

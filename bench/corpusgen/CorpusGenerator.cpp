@@ -233,10 +233,8 @@ private:
         while (out_.size() < end) {
             if (paragraphs > 0 && random_.chance(0.2))
                 out_.append(CrLf);
-            if (longLine) {
+            if (longLine && paragraphs == 0) {
                 text_.paragraph(random_.between(65 * 1024, 96 * 1024));
-                if (disc_ == 1 && entries_ == 9)
-                    text_.paragraph(end > out_.size() + 200 ? end - out_.size() - 200 : 100);
             } else {
                 const std::size_t remaining = end > out_.size() ? end - out_.size() : 0;
                 text_.paragraph(std::max<std::size_t>(40, std::min(remaining, random_.between(120, 700))));
@@ -373,7 +371,7 @@ std::string describe(const CorpusOptions& options) {
     std::ostringstream line;
     line << "discs=" << options.discs << " entries=" << options.entriesPerDisc << " article=" << options.articleBytes
          << " games=" << options.games << " seed=" << options.seed << " frequent=" << options.frequentHits
-         << " rare=" << options.rareHits << " format=2";
+         << " rare=" << options.rareHits << " format=3";
     return line.str();
 }
 

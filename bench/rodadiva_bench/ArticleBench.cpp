@@ -9,20 +9,38 @@
 #include <QPixmap>
 #include <QTextEdit>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
+std::size_t longestLine(const Article& article) {
+    std::size_t longest = 0;
+    article.forEachLine([&](std::string_view line) { longest = std::max(longest, line.size()); });
+    return longest;
+}
+
+// The largest article of the corpus; with `shortLines`, the largest whose lines are all under 64 KB.
+Article findLargest(bool shortLines) {
+    const Catalogues& catalogues = BenchCorpus::instance().catalogues();
+    Article best;
+    for (std::size_t d = 1; d <= catalogues.discCount(); ++d)
+        for (std::size_t i = 1; i < catalogues[d].size(); ++i) {
+            const Article& a = catalogues[d][i].Content;
+            if ((best.isNull() || a.bytes().size() > best.bytes().size()) && (!shortLines || longestLine(a) < 65536))
+                best = a;
+        }
+    return best;
+}
+
 const Article& largestArticle() {
-    static const Article largest = [] {
-        const Catalogues& catalogues = BenchCorpus::instance().catalogues();
-        Article best;
-        for (std::size_t d = 1; d <= catalogues.discCount(); ++d)
-            for (std::size_t i = 1; i < catalogues[d].size(); ++i)
-                if (best.isNull() || catalogues[d][i].Content.bytes().size() > best.bytes().size())
-                    best = catalogues[d][i].Content;
-        return best;
-    }();
+    static const Article largest = findLargest(false);
+    return largest;
+}
+
+const Article& largestWithShortLines() {
+    static const Article largest = findLargest(true);
     return largest;
 }
 
@@ -37,6 +55,7 @@ void describe(benchmark::State& state, const Article& article, const RenderedArt
     for (auto style : rendered.styles)
         red += (style & Red) != 0;
     state.counters["article_KB"] = static_cast<double>(article.bytes().size()) / 1024.0;
+    state.counters["longest_line_KB"] = static_cast<double>(longestLine(article)) / 1024.0;
     state.counters["red_chars"] = static_cast<double>(red);
 }
 
@@ -50,20 +69,20 @@ void render(benchmark::State& state) {
 
 struct Pane {
     QTextEdit edit;
-    Pane() {
+    explicit Pane(bool visible = true) {
         QFont font(QStringLiteral("Liberation Serif"));
         font.setPixelSize(13);
         edit.setFont(font);
         edit.setReadOnly(true);
         edit.resize(560, 600);
-        edit.show();
+        if (visible)
+            edit.show();
     }
 };
 
-void show(benchmark::State& state) {
-    const Article& article = largestArticle();
+void show(benchmark::State& state, const Article& article, bool visible) {
     const RenderedArticle rendered = renderArticle(article.lines(), &colouredPhrase());
-    Pane pane;
+    Pane pane(visible);
     for (auto _ : state)
         showArticle(pane.edit, rendered);
     describe(state, article, rendered);
@@ -87,7 +106,17 @@ void selectAndPaint(benchmark::State& state) {
 
 void registerArticleBenchmarks() {
     benchmark::RegisterBenchmark("Article/render_largest", render)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Article/show_largest_in_pane", show)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Article/show_largest_in_pane", [](benchmark::State& state) {
+        show(state, largestArticle(), true);
+    })->Unit(benchmark::kMillisecond);
+    // Where the time goes: the same without the pane on screen (no layout), and the largest article
+    // without a line over 64 KB.
+    benchmark::RegisterBenchmark("Article/show_largest_in_hidden_pane", [](benchmark::State& state) {
+        show(state, largestArticle(), false);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Article/show_largest_with_short_lines_in_pane", [](benchmark::State& state) {
+        show(state, largestWithShortLines(), true);
+    })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Article/select_largest_render_show_paint", selectAndPaint)
         ->Unit(benchmark::kMillisecond);
 }
