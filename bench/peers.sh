@@ -22,7 +22,7 @@ if [ -z "$ours" ]; then
   ensure_corpus "$set_name"
   ours=$results_dir/bench-$set_name-ours.json
   "$(bench_binary)" --set="$set_name" --corpus="$root" \
-    --benchmark_filter='^(Load/all_catalogues|Search/titles_and_articles/.*)$' \
+    --benchmark_filter='^(Load/all_catalogues.*|Search/titles_and_articles/.*)$' \
     --benchmark_out="$ours" --benchmark_out_format=json >/dev/null
 fi
 [ -d "$data" ] || { echo "peers.sh: no corpus at $root" >&2; exit 2; }
@@ -51,13 +51,15 @@ files=("$data"/*.gdf)
 bytes=$(cat "${files[@]}" | wc -c)
 mb() { awk -v b="$bytes" 'BEGIN { printf "%.0f", b / 1e6 }'; }
 
-# Median wall time of a command in milliseconds, output thrown away; the first, untimed run warms up.
+# Median wall time of a command in milliseconds; the first, untimed run warms up. The output goes to a
+# file: grep stops at its first match when it sees its output is /dev/null.
 time_ms() {
-  local t=() i start end
-  "$@" >/dev/null 2>&1 || true
+  local t=() i start end out=/dev/null
+  if [ "$1" = "--to-file" ]; then out=$tmp/out; shift; fi
+  "$@" >"$out" 2>&1 || true
   for ((i = 0; i < runs; ++i)); do
     start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
+    "$@" >"$out" 2>&1 || true
     end=$(date +%s%N)
     t+=($(((end - start) / 1000)))
   done
@@ -71,8 +73,8 @@ grep_c() { LC_ALL=$locale_name grep -rcF --include='*.gdf' -- "$1" "$data"; }
 rg_i() { rg -c -F -i --encoding windows-1251 -j1 -g '*.gdf' -- "$1" "$data"; }
 rg_c() { rg -c -F --encoding windows-1251 -j1 -g '*.gdf' -- "$1" "$data"; }
 
-ours_ms() { jq -r --arg n "$1" '.benchmarks[] | select(.name == $n) | .real_time * (if .time_unit == "ms" then 1 elif .time_unit == "us" then 0.001 else 1e-6 end)' "$ours"; }
-ours_hits() { jq -r --arg n "$1" '.benchmarks[] | select(.name == $n) | .hits' "$ours"; }
+ours_ms() { jq -r --arg n "$1" '.benchmarks[] | select(.name == $n or .name == $n + "/real_time") | .real_time * (if .time_unit == "ms" then 1 elif .time_unit == "us" then 0.001 else 1e-6 end)' "$ours"; }
+ours_hits() { jq -r --arg n "$1" '.benchmarks[] | select(.name == $n or .name == $n + "/real_time") | .hits' "$ours"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 rate() { awk -v b="$bytes" -v t="$1" 'BEGIN { printf "%.0f MB/s", b / 1e6 / (t / 1000) }'; }
 
@@ -82,7 +84,7 @@ mkdir -p "$results_dir"
 record() { echo "$1=$2" >> "$env_file"; }
 
 echo "Peers on the $set_name set: ${#files[@]} catalogues, $(mb) MB ($bytes bytes); median of $runs warm runs"
-echo "grep $(grep --version | head -1 | awk '{print $NF}') in $locale_name, $(rg --version | head -1)"
+echo "grep $(grep --version | sed -n 1p | awk '{print $NF}') in $locale_name, $(rg --version 2>/dev/null | sed -n 1p)"
 echo
 
 cat_ms=$(time_ms cat "${files[@]}")
@@ -99,8 +101,8 @@ for which in frequent rare; do
     if [ $case_mode = off ]; then g=grep_i; r=rg_i; i=" -i"; else g=grep_c; r=rg_c; i=""; fi
     name=Search/titles_and_articles/case_${case_mode}/$which
     ms=$(ours_ms "$name")
-    grep_ms=$(time_ms $g "$cp")
-    rg_ms=$(time_ms $r "$utf8")
+    grep_ms=$(time_ms --to-file $g "$cp")
+    rg_ms=$(time_ms --to-file $r "$utf8")
     echo "\"$utf8\", match case $case_mode:"
     printf '  %-42s %9.1f ms  %s  (%s entries)\n' "ours: FindInCatalogues, titles and articles" "$ms" "$(rate "$ms")" "$(ours_hits "$name")"
     printf '  %-42s %9s ms  %s  (%s lines)   ours is %sx faster\n' "grep -rc${i# -}F" "$grep_ms" "$(rate "$grep_ms")" \

@@ -11,8 +11,8 @@ peers=$results_dir/peers-$set_name.env
 # shellcheck disable=SC1090
 source "$peers"
 
-field() { jq -r --arg n "$1" --arg f "$2" '.benchmarks[] | select(.name == $n) | .[$f]' "$json"; }
-ms() { jq -r --arg n "$1" '.benchmarks[] | select(.name == $n) | .real_time * (if .time_unit == "ms" then 1 elif .time_unit == "us" then 0.001 else 1e-6 end)' "$json"; }
+field() { jq -r --arg n "$1" --arg f "$2" '.benchmarks[] | select(.name == $n or .name == $n + "/real_time") | .[$f]' "$json"; }
+ms() { jq -r --arg n "$1" '.benchmarks[] | select(.name == $n or .name == $n + "/real_time") | .real_time * (if .time_unit == "ms" then 1 elif .time_unit == "us" then 0.001 else 1e-6 end)' "$json"; }
 
 # check LABEL VALUE OP LIMIT UNIT
 check() {
@@ -24,7 +24,7 @@ check() {
 echo "Targets, $set_name set ($(jq -r '.context.corpus_bytes' "$json") catalogue bytes, $(field Tree/all_discs entries | cut -d. -f1) entries)"
 check "loading, GB/s" "$(awk -v b="$(field Load/all_catalogues bytes_per_second)" 'BEGIN{print b/1e9}')" ">=" 1 "GB/s"
 check "loading, times the time of cat" "$load_over_cat" "<=" 4 "x"
-check "peak memory of loading, times the corpus" "$(field Load/peak_memory peak_per_corpus)" "<=" 1.3 "x"
+check "peak memory of loading, times the corpus" "$(field Load/peak_memory/iterations:1 peak_per_corpus)" "<=" 1.3 "x"
 for which in frequent rare; do
   off=Search/titles_and_articles/case_off/$which
   on=Search/titles_and_articles/case_on/$which

@@ -11,45 +11,77 @@ root=$(corpus_root "$set_name")
 app=$(app_binary)
 [ -x "$app" ] || { echo "window_start.sh: no program at $app (run bench/run.sh first)" >&2; exit 2; }
 [ -d "$root/data" ] || { echo "window_start.sh: no corpus at $root (run bench/run.sh $set_name first)" >&2; exit 2; }
-need_packages xvfb xauth xdotool
+need_packages xvfb xdotool
 
 work=$(mktemp -d /tmp/rodadiva-window.XXXXXX)
-trap 'cp "$work/program.log" /tmp/rodadiva-window-last.log 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 cp "$app" "$work/rodadiva"
 ln -s "$root/data" "$work/data"
 mkdir -p "$work/config"
 
-# Runs inside the X server: starts the program, polls every 5 ms until a window of its process is
-# viewable, ends the program and prints the milliseconds.
-cat > "$work/measure.sh" <<'INNER'
-#!/usr/bin/env bash
-set -u
-work=$1 runs=$2
+# A virtual X server of our own; it reports the display it took, so that servers of other programs on
+# the machine are left alone. It is started again should the program lose it.
+xvfb=""
+log=/tmp/rodadiva-window-$set_name.log
+trap 'stop_x; cat "$work/xvfb.log" "$work/program.log" > "$log" 2>/dev/null; rm -rf "$work"' EXIT
+stop_x() { if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; xvfb=""; fi; }
+start_x() {
+  local try i
+  stop_x
+  # A display number well away from those that test runners take first.
+  for ((try = 0; try < 10; ++try)); do
+    : > "$work/display"
+    Xvfb ":$((300 + RANDOM % 600))" -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" \
+      2>>"$work/xvfb.log" &
+    xvfb=$!
+    for ((i = 0; i < 100; ++i)); do
+      [ -s "$work/display" ] && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.05
+    done
+    [ -s "$work/display" ] && break
+    stop_x
+  done
+  [ -s "$work/display" ] || { echo "window_start.sh: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=:$(head -1 "$work/display")
+  for ((i = 0; i < 200; ++i)); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+}
 export XDG_CONFIG_HOME=$work/config
-for ((i = 0; i < runs; ++i)); do
+
+# Starts the program and polls every 5 ms until a window of its process is viewable; prints the
+# milliseconds, or nothing when the program ended first.
+measure_once() {
+  local start pid mapped
   start=$(date +%s%N)
   "$work/rodadiva" >>"$work/program.log" 2>&1 &
   pid=$!
-  deadline=$((start + 120000000000))
   until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null || [ "$(date +%s%N)" -gt "$deadline" ]; then
-      echo "failed"; kill "$pid" 2>/dev/null; exit 1
+    if ! kill -0 "$pid" 2>/dev/null || [ $(($(date +%s%N) - start)) -gt 120000000000 ]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+      return 0
     fi
     sleep 0.005
   done
   mapped=$(date +%s%N)
   echo $(((mapped - start) / 1000000))
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-done
-INNER
-chmod +x "$work/measure.sh"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
 
-times=$(xvfb-run -a -s "-screen 0 1280x1024x24" "$work/measure.sh" "$work" "$runs")
-if echo "$times" | grep -q failed; then
-  echo "window_start.sh: the window did not appear" >&2
-  exit 1
-fi
+start_x
+times=""
+for ((run = 0; run < runs; ++run)); do
+  ms=$(measure_once)
+  for ((attempt = 1; attempt < 3; ++attempt)); do
+    [ -z "$ms" ] || break
+    start_x
+    ms=$(measure_once)
+  done
+  [ -n "$ms" ] || { echo "window_start.sh: the window did not appear; see $log" >&2; exit 1; }
+  times+="$ms"$'\n'
+done
+times=${times%$'\n'}
 sorted=$(echo "$times" | sort -n)
 median=$(echo "$sorted" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
 echo "Window on screen ($set_name set, $(ls "$root/data" | grep -c '\.gdf$') discs): from process start to the main window mapped"

@@ -23,8 +23,8 @@ char* mapBlock(std::size_t size) {
 } // namespace
 
 ByteArena::ByteArena(ByteArena&& other) noexcept
-    : blocks_(std::move(other.blocks_)), used_(std::exchange(other.used_, 0)), kept_(std::exchange(other.kept_, 0)),
-      open_(std::exchange(other.open_, nullptr)) {
+    : blocks_(std::move(other.blocks_)), used_(std::exchange(other.used_, 0)),
+      kept_(std::exchange(other.kept_, 0)), open_(std::exchange(other.open_, nullptr)) {
     other.blocks_.clear();
 }
 
@@ -40,7 +40,9 @@ ByteArena& ByteArena::operator=(ByteArena&& other) noexcept {
     return *this;
 }
 
-ByteArena::~ByteArena() { release(); }
+ByteArena::~ByteArena() {
+    release();
+}
 
 void ByteArena::release() {
     for (const Block& block : blocks_)
@@ -58,7 +60,8 @@ char* ByteArena::room(std::size_t size, std::size_t kept) {
         return open_ = at;
     }
     // A new block; a room larger than a block gets a block of its own.
-    const std::size_t capacity = size > BlockSize ? (size + LargePage - 1) / LargePage * LargePage : BlockSize;
+    const std::size_t capacity =
+        size > BlockSize ? (size + LargePage - 1) / LargePage * LargePage : BlockSize;
     char* block = mapBlock(capacity);
     if (block == nullptr)
         return nullptr;

@@ -40,7 +40,8 @@ std::size_t findEndOrLoneCrSse2(const char* bytes, std::size_t size, std::size_t
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1));
         const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(here, cr));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(loneCr, _mm_cmpeq_epi8(here, eof))));
+        const auto mask =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(loneCr, _mm_cmpeq_epi8(here, eof))));
         if (mask != 0)
             return i + static_cast<std::size_t>(std::countr_zero(mask));
     }
@@ -53,8 +54,8 @@ std::size_t findPairSse2(const char* bytes, std::size_t size, std::size_t from, 
     for (; i + 16 < size; i += 16) {
         const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
         const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1));
-        const auto mask =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, a), _mm_cmpeq_epi8(next, b))));
+        const auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, a), _mm_cmpeq_epi8(next, b))));
         if (mask != 0)
             return i + static_cast<std::size_t>(std::countr_zero(mask));
     }
@@ -69,16 +70,16 @@ __attribute__((target("avx2"))) std::size_t findEndOrLoneCrAvx2(const char* byte
         const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i));
         const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i + 1));
         const __m256i loneCr = _mm256_andnot_si256(_mm256_cmpeq_epi8(next, lf), _mm256_cmpeq_epi8(here, cr));
-        const auto mask =
-            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_or_si256(loneCr, _mm256_cmpeq_epi8(here, eof))));
+        const auto mask = static_cast<unsigned>(
+            _mm256_movemask_epi8(_mm256_or_si256(loneCr, _mm256_cmpeq_epi8(here, eof))));
         if (mask != 0)
             return i + static_cast<std::size_t>(std::countr_zero(mask));
     }
     return findEndOrLoneCrSse2(bytes, size, i);
 }
 
-__attribute__((target("avx2"))) std::size_t findPairAvx2(const char* bytes, std::size_t size, std::size_t from,
-                                                         char first, char second) {
+__attribute__((target("avx2"))) std::size_t findPairAvx2(const char* bytes, std::size_t size,
+                                                         std::size_t from, char first, char second) {
     const __m256i a = _mm256_set1_epi8(first), b = _mm256_set1_epi8(second);
     std::size_t i = from;
     for (; i + 32 < size; i += 32) {

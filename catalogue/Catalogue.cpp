@@ -48,9 +48,8 @@ void Catalogues::addDisc(std::string name, std::string bytes) {
 }
 
 void Catalogues::addDiscFromFile(std::string name, const std::filesystem::path& path) {
-    std::size_t size = readWholeFileInto(path, [this](std::size_t room, std::size_t kept) {
-        return fileBytes_.room(room, kept);
-    });
+    std::size_t size = readWholeFileInto(
+        path, [this](std::size_t room, std::size_t kept) { return fileBytes_.room(room, kept); });
     if (size > 0)
         size = normaliseCatalogueBytes(fileBytes_.room(size, size), size);
     const std::string_view kept = fileBytes_.keep(size);

@@ -18,7 +18,9 @@ std::size_t normaliseCatalogueBytes(char* bytes, std::size_t size) {
     }
 }
 
-void normaliseCatalogueBytes(std::string& bytes) { bytes.resize(normaliseCatalogueBytes(bytes.data(), bytes.size())); }
+void normaliseCatalogueBytes(std::string& bytes) {
+    bytes.resize(normaliseCatalogueBytes(bytes.data(), bytes.size()));
+}
 
 namespace {
 

@@ -21,8 +21,8 @@ std::size_t normaliseCatalogueBytes(char* bytes, std::size_t size);
 MassZap parseCatalogue(std::string_view bytes);
 
 struct DiscSource {
-    std::string name;             // the disc name, Windows-1251 bytes
-    std::filesystem::path path;   // its catalogue file
+    std::string name;           // the disc name, Windows-1251 bytes
+    std::filesystem::path path; // its catalogue file
 };
 
 // Reads every disc's catalogue file, in the given order; a file that cannot be read gives a disc without

@@ -65,7 +65,8 @@ namespace {
 // Names are views into the catalogue's bytes, and an entry's inherited names are the same views as the
 // previous entry's: equal views need no look at the bytes.
 bool sameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.data() == b.data() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+    return a.size() == b.size() &&
+           (a.data() == b.data() || a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // A set of 64-bit keys in one flat table (open addressing), for many inserts and look-ups.
@@ -334,7 +335,8 @@ private:
         index_ = {};
         index_.built = true;
         index_.rank.assign(tree_.nodeCount(), -1);
-        NodeId first = k == 2 ? tree_.child(None, 0) : (k == 3 ? start(k) : (tree_.empty() ? None : tree_.child(None, 0)));
+        NodeId first = k == 2 ? tree_.child(None, 0)
+                              : (k == 3 ? start(k) : (tree_.empty() ? None : tree_.child(None, 0)));
         for (NodeId id = first; id != None; id = advance(id, k)) {
             const auto rank = static_cast<std::int32_t>(index_.nodeAt.size());
             index_.rank[static_cast<std::size_t>(id)] = rank;
@@ -376,7 +378,8 @@ private:
         for (int j = k - 2; j > 0 && top != None; --j)
             top = tree_.node(top).parent;
         std::uint64_t key = 0;
-        if (top != None && rootTextHashes_.contains(textHash_[static_cast<std::size_t>(top)]) && nodeKey(id, k, key))
+        if (top != None && rootTextHashes_.contains(textHash_[static_cast<std::size_t>(top)]) &&
+            nodeKey(id, k, key))
             index_.addedKeys.insert(key);
     }
 
@@ -409,10 +412,10 @@ private:
 
     struct PassIndex {
         bool built = false;
-        std::vector<std::int32_t> rank;                             // by node, -1 when not visited
-        std::vector<NodeId> nodeAt;                                 // by rank
+        std::vector<std::int32_t> rank;                            // by node, -1 when not visited
+        std::vector<NodeId> nodeAt;                                // by rank
         std::vector<std::pair<std::uint64_t, std::int32_t>> byKey; // (key, rank), sorted
-        KeySet addedKeys;                                           // keys of nodes added since
+        KeySet addedKeys;                                          // keys of nodes added since
 
         std::int32_t rankOf(NodeId id) const {
             const auto at = static_cast<std::size_t>(id);
@@ -423,11 +426,13 @@ private:
     const MassZap& entries_;
     ContentsTree tree_;
     std::vector<std::uint64_t> textHash_, pathHash_; // by node
-    std::vector<int> depth_;                          // by node, 1 for a top-level node
+    std::vector<int> depth_;                         // by node, 1 for a top-level node
     KeySet rootTextHashes_;
     PassIndex index_;
 };
 
 } // namespace
 
-ContentsTree BuildContentsTree(const MassZap& catalogue) { return TreeBuilder(catalogue).build(); }
+ContentsTree BuildContentsTree(const MassZap& catalogue) {
+    return TreeBuilder(catalogue).build();
+}

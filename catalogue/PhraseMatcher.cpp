@@ -52,13 +52,14 @@ struct ByteSet {
 // between with `verify`. Returns the first start found, or npos with i at the first start not looked at.
 template <class Verify>
 std::size_t scanSse2(const unsigned char* s, std::size_t& i, std::size_t last, std::size_t m,
-                     const std::vector<unsigned char>& firstBytes, const std::vector<unsigned char>& lastBytes,
-                     const Verify& verify) {
+                     const std::vector<unsigned char>& firstBytes,
+                     const std::vector<unsigned char>& lastBytes, const Verify& verify) {
     const ByteSet firsts(firstBytes), lasts(lastBytes);
     for (; i + 15 <= last; i += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const __m128i z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + m - 1));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(firsts.equalsAny(a), lasts.equalsAny(z))));
+        auto mask =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(firsts.equalsAny(a), lasts.equalsAny(z))));
         while (mask != 0) {
             const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(mask));
             if (verify(at))
@@ -90,21 +91,22 @@ constexpr std::size_t PrefetchAhead = 1024;
 
 // Bit j set: the start at + j has the phrase's first byte, and its last byte m - 1 further on.
 template <int F, int L>
-__attribute__((target("avx2"), always_inline)) inline unsigned candidates32(const unsigned char* s, std::size_t at,
-                                                                           std::size_t m, const Twins32<F>& firsts,
-                                                                           const Twins32<L>& lasts) {
+__attribute__((target("avx2"), always_inline)) inline unsigned
+candidates32(const unsigned char* s, std::size_t at, std::size_t m, const Twins32<F>& firsts,
+             const Twins32<L>& lasts) {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + at));
     const __m256i z = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + at + m - 1));
-    return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(firsts.equalsAny(a), lasts.equalsAny(z))));
+    return static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_and_si256(firsts.equalsAny(a), lasts.equalsAny(z))));
 }
 
 // As scanSse2, 64 and 32 starts at a time, and the starts left over in one last block that overlaps the
 // one before (those starts were looked at already and are masked out).
 template <int F, int L, class Verify>
-__attribute__((target("avx2"))) std::size_t scanAvx2(const unsigned char* s, std::size_t& i, std::size_t last,
-                                                     std::size_t m, const std::vector<unsigned char>& firstBytes,
-                                                     const std::vector<unsigned char>& lastBytes,
-                                                     const Verify& verify) {
+__attribute__((target("avx2"))) std::size_t
+scanAvx2(const unsigned char* s, std::size_t& i, std::size_t last, std::size_t m,
+         const std::vector<unsigned char>& firstBytes, const std::vector<unsigned char>& lastBytes,
+         const Verify& verify) {
     const Twins32<F> firsts(firstBytes);
     const Twins32<L> lasts(lastBytes);
     for (; i + 63 <= last; i += 64) {

@@ -26,10 +26,10 @@ public:
 private:
     bool equalFrom(const unsigned char* text, std::size_t from, std::size_t to) const;
 
-    std::string phrase_;                 // upper-cased unless case matters
+    std::string phrase_; // upper-cased unless case matters
     bool matchCase_;
     bool hasLineBreak_;
     const std::array<unsigned char, 256>* fold_; // identity or the upper-case map
-    std::vector<unsigned char> firstBytes_;       // every byte that folds to the first phrase byte
-    std::vector<unsigned char> lastBytes_;        // ... and to the last one
+    std::vector<unsigned char> firstBytes_;      // every byte that folds to the first phrase byte
+    std::vector<unsigned char> lastBytes_;       // ... and to the last one
 };

@@ -111,8 +111,7 @@ MassZap FindInCatalogues(const Catalogues& catalogues, std::string_view phrase, 
             const Zap& entry = disc[i];
             if (options.inArticles && entry.Content.isNull())
                 continue;
-            if (titles.holds(entry, matcher) ||
-                (options.inArticles && articleHolds(entry.Content, matcher)))
+            if (titles.holds(entry, matcher) || (options.inArticles && articleHolds(entry.Content, matcher)))
                 hits.push_back(mergedEntry(entry, catalogues.discName(d)));
         }
     }

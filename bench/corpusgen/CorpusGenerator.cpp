@@ -155,8 +155,8 @@ private:
 class CatalogueWriter {
 public:
     CatalogueWriter(const CorpusOptions& options, int disc)
-        : options_(options), disc_(disc), random_(options.seed * 1000003ULL + static_cast<std::uint64_t>(disc)),
-          text_(random_, out_) {
+        : options_(options), disc_(disc),
+          random_(options.seed * 1000003ULL + static_cast<std::uint64_t>(disc)), text_(random_, out_) {
         const double total = static_cast<double>(options.discs) * options.entriesPerDisc;
         frequentChance_ = total > 0 ? options.frequentHits / total : 0;
         rareChance_ = total > 0 ? options.rareHits / total : 0;
@@ -227,7 +227,8 @@ private:
         const std::size_t end = out_.size() + size;
         const bool large = size >= 30 * 1024;
         const bool longLine = (disc_ == 1 && entries_ == 9) || (large && random_.chance(0.1));
-        const bool frequent = !titleHoldsFrequent && random_.chance(frequentChance_ * (level == 4 ? 0.7 : 1.0));
+        const bool frequent =
+            !titleHoldsFrequent && random_.chance(frequentChance_ * (level == 4 ? 0.7 : 1.0));
         const bool rare = random_.chance(rareChance_);
         std::size_t paragraphs = 0;
         while (out_.size() < end) {
@@ -272,12 +273,17 @@ private:
 
 } // namespace
 
-std::string frequentPhrase() { return cp1251::encode(u"дополнение"); }
-std::string rarePhrase() { return cp1251::encode(u"сокровища атлантиды"); }
+std::string frequentPhrase() {
+    return cp1251::encode(u"дополнение");
+}
+std::string rarePhrase() {
+    return cp1251::encode(u"сокровища атлантиды");
+}
 
 std::string discFileName(int disc) {
-    static const std::u16string_view months[] = {u"Январь", u"Февраль", u"Март",     u"Апрель",  u"Май",    u"Июнь",
-                                                 u"Июль",   u"Август",  u"Сентябрь", u"Октябрь", u"Ноябрь", u"Декабрь"};
+    static const std::u16string_view months[] = {u"Январь",   u"Февраль", u"Март",   u"Апрель",
+                                                 u"Май",      u"Июнь",    u"Июль",   u"Август",
+                                                 u"Сентябрь", u"Октябрь", u"Ноябрь", u"Декабрь"};
     std::u16string name = u"CD ";
     for (char c : std::to_string(disc))
         name.push_back(static_cast<char16_t>(c));
@@ -304,7 +310,9 @@ std::string discFileName(int disc) {
     return utf8;
 }
 
-std::string catalogueText(const CorpusOptions& options, int disc) { return CatalogueWriter(options, disc).write(); }
+std::string catalogueText(const CorpusOptions& options, int disc) {
+    return CatalogueWriter(options, disc).write();
+}
 
 std::string codesText(const CorpusOptions& options) {
     Random random(options.seed ^ 0xC0DE5ULL);
@@ -312,8 +320,9 @@ std::string codesText(const CorpusOptions& options) {
     std::string out;
     out.reserve(static_cast<std::size_t>(options.games) * 400);
     TextWriter text(random, out);
-    static const char* const cheats[] = {"IDDQD", "IDKFA", "GODMODE", "SHOWMETHEMONEY", "POWEROVERWHELMING",
-                                         "NOCLIP", "GIVEALL", "BIGHEAD", "TURBO", "LEVELSKIP"};
+    static const char* const cheats[] = {
+        "IDDQD",  "IDKFA",   "GODMODE", "SHOWMETHEMONEY", "POWEROVERWHELMING",
+        "NOCLIP", "GIVEALL", "BIGHEAD", "TURBO",          "LEVELSKIP"};
     for (int g = 0; g < options.games; ++g) {
         out.append("<1>");
         if (random.chance(0.3))
@@ -369,9 +378,9 @@ std::uint64_t writeDataFolder(const std::filesystem::path& folder, const CorpusO
 
 std::string describe(const CorpusOptions& options) {
     std::ostringstream line;
-    line << "discs=" << options.discs << " entries=" << options.entriesPerDisc << " article=" << options.articleBytes
-         << " games=" << options.games << " seed=" << options.seed << " frequent=" << options.frequentHits
-         << " rare=" << options.rareHits << " format=3";
+    line << "discs=" << options.discs << " entries=" << options.entriesPerDisc
+         << " article=" << options.articleBytes << " games=" << options.games << " seed=" << options.seed
+         << " frequent=" << options.frequentHits << " rare=" << options.rareHits << " format=3";
     return line.str();
 }
 

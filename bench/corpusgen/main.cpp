@@ -32,18 +32,20 @@ int main(int argc, char** argv) {
         else if (!arg.empty() && arg[0] != '-' && folder.empty())
             folder = arg;
         else {
-            std::cerr << "usage: corpusgen [--discs N] [--entries N] [--article-bytes N] [--games N] [--seed N] FOLDER\n";
+            std::cerr << "usage: corpusgen [--discs N] [--entries N] [--article-bytes N] [--games N] [--seed "
+                         "N] FOLDER\n";
             return 2;
         }
     }
     if (folder.empty() || options.discs < 1 || options.entriesPerDisc < 1) {
-        std::cerr << "usage: corpusgen [--discs N] [--entries N] [--article-bytes N] [--games N] [--seed N] FOLDER\n";
+        std::cerr << "usage: corpusgen [--discs N] [--entries N] [--article-bytes N] [--games N] [--seed N] "
+                     "FOLDER\n";
         return 2;
     }
     try {
         const auto bytes = corpus::writeDataFolder(folder, options);
-        std::cout << folder << ": " << options.discs << " catalogues, " << bytes << " bytes; " << corpus::describe(options)
-                  << '\n';
+        std::cout << folder << ": " << options.discs << " catalogues, " << bytes << " bytes; "
+                  << corpus::describe(options) << '\n';
     } catch (const std::exception& error) {
         std::cerr << "corpusgen: " << error.what() << '\n';
         return 1;

@@ -8,9 +8,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QTextEdit>
-
 #include <algorithm>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -28,7 +26,8 @@ Article findLargest(bool shortLines) {
     for (std::size_t d = 1; d <= catalogues.discCount(); ++d)
         for (std::size_t i = 1; i < catalogues[d].size(); ++i) {
             const Article& a = catalogues[d][i].Content;
-            if ((best.isNull() || a.bytes().size() > best.bytes().size()) && (!shortLines || longestLine(a) < 65536))
+            if ((best.isNull() || a.bytes().size() > best.bytes().size()) &&
+                (!shortLines || longestLine(a) < 65536))
                 best = a;
         }
     return best;
@@ -105,18 +104,24 @@ void selectAndPaint(benchmark::State& state) {
 } // namespace
 
 void registerArticleBenchmarks() {
-    benchmark::RegisterBenchmark("Article/render_largest", render)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Article/show_largest_in_pane", [](benchmark::State& state) {
-        show(state, largestArticle(), true);
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Article/render_largest", render)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Article/show_largest_in_pane",
+                                 [](benchmark::State& state) { show(state, largestArticle(), true); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     // Where the time goes: the same without the pane on screen (no layout), and the largest article
     // without a line over 64 KB.
-    benchmark::RegisterBenchmark("Article/show_largest_in_hidden_pane", [](benchmark::State& state) {
-        show(state, largestArticle(), false);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Article/show_largest_with_short_lines_in_pane", [](benchmark::State& state) {
-        show(state, largestWithShortLines(), true);
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Article/show_largest_in_hidden_pane",
+                                 [](benchmark::State& state) { show(state, largestArticle(), false); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Article/show_largest_with_short_lines_in_pane",
+                                 [](benchmark::State& state) { show(state, largestWithShortLines(), true); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("Article/select_largest_render_show_paint", selectAndPaint)
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }

@@ -59,7 +59,8 @@ void BenchCorpus::open(const fs::path& root, const CorpusSet& set) {
     const fs::path marker = corpus->dataFolder_ / MarkerName;
     const std::string wanted = corpus::describe(set.options);
     if (readMarker(marker) != wanted) {
-        std::cerr << "Generating the " << set.name << " corpus in " << corpus->dataFolder_ << " ..." << std::endl;
+        std::cerr << "Generating the " << set.name << " corpus in " << corpus->dataFolder_ << " ..."
+                  << std::endl;
         fs::remove_all(corpus->dataFolder_);
         corpus::writeDataFolder(corpus->dataFolder_, set.options);
         std::ofstream(marker) << wanted << '\n';

@@ -9,7 +9,7 @@
 #include <string>
 
 struct CorpusSet {
-    std::string name;      // "small" or "large"
+    std::string name; // "small" or "large"
     CorpusOptions options;
 };
 

@@ -63,8 +63,12 @@ void peakMemory(benchmark::State& state) {
 } // namespace
 
 void registerLoadBenchmarks() {
-    benchmark::RegisterBenchmark("Load/read_files_only", readAll)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("Load/all_catalogues", loadAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Load/read_files_only", readAll)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Load/all_catalogues", loadAll)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("Load/peak_memory", peakMemory)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()

@@ -64,7 +64,8 @@ std::optional<LoadMemory> measureLoadMemory(const std::filesystem::path& dataFol
     ::waitpid(child, &status, 0);
     LoadMemory memory;
     unsigned long long b = 0, p = 0, r = 0, c = 0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || std::sscanf(text.c_str(), "%llu %llu %llu %llu", &b, &p, &r, &c) != 4)
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(text.c_str(), "%llu %llu %llu %llu", &b, &p, &r, &c) != 4)
         return std::nullopt;
     memory.baselineBytes = b;
     memory.peakBytes = p;

@@ -21,8 +21,8 @@ void search(benchmark::State& state, bool inArticles, bool matchCase, bool frequ
         state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * catalogues.byteCount()));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * catalogues.entryCount()));
     state.counters["hits"] = static_cast<double>(hits);
-    state.counters["time_per_entry"] =
-        benchmark::Counter(entries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_entry"] = benchmark::Counter(
+        entries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The floor: memchr over every title and article for a byte that none holds, as fast as the memory
@@ -47,14 +47,19 @@ void memoryFloor(benchmark::State& state) {
 } // namespace
 
 void registerSearchBenchmarks() {
-    benchmark::RegisterBenchmark("Search/memory_floor_memchr", memoryFloor)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Search/memory_floor_memchr", memoryFloor)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     for (bool inArticles : {false, true})
         for (bool matchCase : {false, true})
             for (bool frequent : {true, false}) {
-                const std::string name = std::string("Search/") + (inArticles ? "titles_and_articles" : "titles_only") +
-                                         (matchCase ? "/case_on" : "/case_off") + (frequent ? "/frequent" : "/rare");
-                benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-                    search(state, inArticles, matchCase, frequent);
-                })->Unit(benchmark::kMillisecond);
+                const std::string name =
+                    std::string("Search/") + (inArticles ? "titles_and_articles" : "titles_only") +
+                    (matchCase ? "/case_on" : "/case_off") + (frequent ? "/frequent" : "/rare");
+                benchmark::RegisterBenchmark(
+                    name.c_str(),
+                    [=](benchmark::State& state) { search(state, inArticles, matchCase, frequent); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
             }
 }

@@ -64,9 +64,15 @@ void resultsTreeOnly(benchmark::State& state) {
 } // namespace
 
 void registerTreeBenchmarks() {
-    benchmark::RegisterBenchmark("Tree/one_disc", oneDisc)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Tree/all_discs_merge_only", allDiscsMergeOnly)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Tree/all_discs", allDiscs)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Tree/results_frequent_search_and_tree", results)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Tree/results_frequent_tree_only", resultsTreeOnly)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Tree/one_disc", oneDisc)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Tree/all_discs_merge_only", allDiscsMergeOnly)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Tree/all_discs", allDiscs)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("Tree/results_frequent_search_and_tree", results)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("Tree/results_frequent_tree_only", resultsTreeOnly)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }

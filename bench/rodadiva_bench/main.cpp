@@ -7,7 +7,6 @@
 #include "MemoryProbe.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <iostream>

@@ -2,10 +2,8 @@
 #include "CorpusGenerator.h"
 
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,7 +51,8 @@ std::vector<PlainEntry> plainRead(std::string raw) {
         } else if (text[1] == 'c') {
             for (int k = 1; k <= current.level; ++k)
                 if (current.names[static_cast<std::size_t>(k)].empty() && !entries.empty())
-                    current.names[static_cast<std::size_t>(k)] = entries.back().names[static_cast<std::size_t>(k)];
+                    current.names[static_cast<std::size_t>(k)] =
+                        entries.back().names[static_cast<std::size_t>(k)];
             while (++l < lines.size() && lines[l] != "</c>")
                 current.lines.push_back(lines[l]);
             entries.push_back(current);
@@ -93,8 +92,8 @@ TEST(LoaderEquivalence, loadedFilesHoldTheEntriesOfThePlainReading) {
     for (int variant = 0; variant < 24; ++variant) {
         std::string text = corpus::catalogueText(options, 1 + variant % options.discs);
         if (variant > 0) {
-            static const char* const inserts[] = {"\r", "\r", "\n", "\x1A", "\n</C>\r\n", "\n </c>\n", "\n</c> \n",
-                                                  "\r\n</c>", "<c>", "\r\r\n"};
+            static const char* const inserts[] = {"\r",        "\r",        "\n",       "\x1A", "\n</C>\r\n",
+                                                  "\n </c>\n", "\n</c> \n", "\r\n</c>", "<c>",  "\r\r\n"};
             const int edits = 1 + static_cast<int>(rng() % 40);
             for (int e = 0; e < edits; ++e) {
                 const char* insert = inserts[rng() % (variant % 2 ? std::size(inserts) : 3)];

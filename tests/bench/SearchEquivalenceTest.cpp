@@ -4,14 +4,15 @@
 #include "Search.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string fold(std::string_view s, bool matchCase) { return matchCase ? std::string(s) : cp1251::toUpper(s); }
+std::string fold(std::string_view s, bool matchCase) {
+    return matchCase ? std::string(s) : cp1251::toUpper(s);
+}
 
 // Every start from `from` on, the bytes compared one by one.
 std::size_t plainFind(std::string_view text, std::string_view phrase, std::size_t from, bool matchCase) {
@@ -72,7 +73,8 @@ TEST(SearchEquivalence, generatedCataloguesGiveTheHitsOfThePlainSearch) {
     for (int d = options.discs; d >= 1; --d)
         catalogues.addDisc("CD " + std::to_string(d) + ")", corpus::catalogueText(options, d));
 
-    std::vector<std::string> phrases = {corpus::frequentPhrase(), corpus::rarePhrase(), "<b>", "</c>", "\r\n<", ". "};
+    std::vector<std::string> phrases = {
+        corpus::frequentPhrase(), corpus::rarePhrase(), "<b>", "</c>", "\r\n<", ". "};
     std::mt19937 rng(99);
     while (phrases.size() < 80) {
         const MassZap& disc = catalogues[1 + rng() % catalogues.discCount()];
@@ -101,7 +103,8 @@ TEST(SearchEquivalence, generatedCataloguesGiveTheHitsOfThePlainSearch) {
                 std::vector<const char*> actual;
                 for (std::size_t h = 1; h < hits.size(); ++h)
                     actual.push_back(hits[h].Content.bytes().data());
-                ASSERT_EQ(actual, expected) << "phrase '" << phrase << "' articles " << inArticles << " case " << matchCase;
+                ASSERT_EQ(actual, expected)
+                    << "phrase '" << phrase << "' articles " << inArticles << " case " << matchCase;
                 total += expected.size();
             }
     EXPECT_GT(total, 5000u);

@@ -2,10 +2,9 @@
 #include "CorpusGenerator.h"
 #include "Search.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <deque>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,9 +53,10 @@ private:
     }
 
     int nextSibling(int id) const {
-        const auto& list = nodes_[static_cast<std::size_t>(id)].parent < 0
-                               ? roots_
-                               : nodes_[static_cast<std::size_t>(nodes_[static_cast<std::size_t>(id)].parent)].children;
+        const auto& list =
+            nodes_[static_cast<std::size_t>(id)].parent < 0
+                ? roots_
+                : nodes_[static_cast<std::size_t>(nodes_[static_cast<std::size_t>(id)].parent)].children;
         for (std::size_t r = 0; r + 1 < list.size(); ++r)
             if (list[r] == id)
                 return list[r + 1];
@@ -138,8 +138,9 @@ private:
 
 public:
     static std::string blockName(const Article& a) {
-        return a.isNull() ? "-" : std::to_string(reinterpret_cast<std::uintptr_t>(a.bytes().data())) + ":" +
-                                      std::to_string(a.bytes().size());
+        return a.isNull() ? "-"
+                          : std::to_string(reinterpret_cast<std::uintptr_t>(a.bytes().data())) + ":" +
+                                std::to_string(a.bytes().size());
     }
 
 private:
@@ -152,7 +153,8 @@ void describe(const ContentsTree& tree, ContentsTree::NodeId parent, int depth, 
     for (std::int32_t row = 0; row < tree.childCount(parent); ++row) {
         const ContentsTree::NodeId id = tree.child(parent, row);
         const auto& node = tree.node(id);
-        out += std::to_string(depth) + " " + std::string(node.text) + " " + ReferenceTree::blockName(node.block) + "\n";
+        out += std::to_string(depth) + " " + std::string(node.text) + " " +
+               ReferenceTree::blockName(node.block) + "\n";
         describe(tree, id, depth + 1, out);
     }
 }
@@ -199,7 +201,8 @@ TEST(TreeEquivalence, randomCataloguesGiveTheTreeOfTheRules) {
         const std::size_t count = 50 + rng() % 2500;
         const RandomCatalogue c(rng, count, 2 + static_cast<int>(rng() % 9), 3 + static_cast<int>(rng() % 3));
         const std::string expected = ReferenceTree(c.entries).describe();
-        ASSERT_EQ(describe(BuildContentsTree(c.entries)), expected) << "round " << round << ", " << count << " entries";
+        ASSERT_EQ(describe(BuildContentsTree(c.entries)), expected)
+            << "round " << round << ", " << count << " entries";
         nontrivial += std::count(expected.begin(), expected.end(), '\n') > 100;
     }
     EXPECT_GT(nontrivial, 60);
@@ -225,7 +228,8 @@ Catalogues* GeneratedSet::catalogues_ = nullptr;
 
 TEST_F(GeneratedSet, discAllDiscsAndResultsTreesAreThoseOfTheRules) {
     for (std::size_t d = 1; d <= catalogues_->discCount(); ++d)
-        ASSERT_EQ(describe(BuildContentsTree((*catalogues_)[d])), ReferenceTree((*catalogues_)[d]).describe()) << d;
+        ASSERT_EQ(describe(BuildContentsTree((*catalogues_)[d])), ReferenceTree((*catalogues_)[d]).describe())
+            << d;
     const MassZap merged = MergeAllDiscs(*catalogues_);
     EXPECT_EQ(describe(BuildContentsTree(merged)), ReferenceTree(merged).describe());
     const MassZap hits = FindInCatalogues(*catalogues_, corpus::frequentPhrase(), {true, false});
