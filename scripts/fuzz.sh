@@ -63,7 +63,11 @@ for target in catalogue_loader codes_loader settings_file article_markup codes_m
       -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus" "$seeds/$target" \
       >"$build/$target.log" 2>&1; then
     failed+=("$target")
-    tail -n 40 "$build/$target.log"
+    # What broke and where the input was kept: from the first report line on, without libFuzzer's own
+    # stack frames.
+    awk '/invariant broken|ERROR: |runtime error|Test unit written/ { shown = 1 }
+         shown && !/fuzzer::|libc\.so|_start|__sanitizer_print_stack_trace/ { print; if (++lines == 40) exit }' \
+        "$build/$target.log"
   fi
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$target.log" | grep -o '[0-9]*$' || echo '?')
   echo "   $((  $(date +%s) - start ))s, $runs inputs, corpus $(find "$corpus" -type f | wc -l) files"

@@ -7,7 +7,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 sanitize=${RODADIVA_SANITIZE:-OFF}
 build="$root/build/test"
-[ "$sanitize" = ON ] && build="$root/build/sanitize"
+if [ "$sanitize" = ON ]; then
+  build="$root/build/sanitize"
+  # Any error stops the test that made it; leaks count as errors, except the few that Qt's platform
+  # libraries leave behind at exit (scripts/lsan.supp).
+  export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRODADIVA_TESTS=ON \
       -DRODADIVA_WERROR=ON -DRODADIVA_SANITIZE="$sanitize" >/dev/null

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 
 namespace fuzzchecks {
 namespace {
@@ -129,11 +130,18 @@ void checkTree(const ContentsTree& tree, const ViewCheck& captionIsOurs, const B
     require(children == tree.nodeCount(), "every node is someone's child");
 }
 
-bool isArticleOf(const MassZap& entries, const Article& article) {
+// The views a catalogue's entries hold, to look up by address.
+using ViewSet = std::set<std::pair<const char*, std::size_t>>;
+
+ViewSet articlesOf(const MassZap& entries) {
+    ViewSet articles;
     for (std::size_t i = 1; i < entries.size(); ++i)
-        if (entries[i].Content == article)
-            return true;
-    return false;
+        articles.emplace(entries[i].Content.bytes().data(), entries[i].Content.bytes().size());
+    return articles;
+}
+
+bool holds(const ViewSet& views, std::string_view view) {
+    return views.contains({view.data(), view.size()});
 }
 
 void checkMergeAndSearch(std::string_view raw, const std::vector<ModelEntry>& model) {
@@ -153,17 +161,15 @@ void checkMergeAndSearch(std::string_view raw, const std::vector<ModelEntry>& mo
             require(merged[i].Names[k] == model[i].names[k - 1], "a merged entry keeps its names below");
         require(merged[i].Content == disc[i].Content, "a merged entry shares its article");
     }
-    const ViewCheck captionIsOurs = [&](std::string_view caption) {
-        if (caption.empty() || caption.data() == discName.data())
-            return true;
-        for (std::size_t i = 1; i < disc.size(); ++i)
-            for (const std::string_view name : disc[i].Names)
-                if (caption.data() == name.data() && caption.size() == name.size())
-                    return true;
-        return false;
-    };
-    checkTree(BuildContentsTree(merged), captionIsOurs,
-              [&](const Article& block) { return isArticleOf(disc, block); });
+    ViewSet names{{discName.data(), discName.size()}};
+    for (std::size_t i = 1; i < disc.size(); ++i)
+        for (const std::string_view name : disc[i].Names)
+            names.emplace(name.data(), name.size());
+    const ViewSet articles = articlesOf(disc);
+    checkTree(
+        BuildContentsTree(merged),
+        [&](std::string_view caption) { return caption.empty() || holds(names, caption); },
+        [&](const Article& block) { return holds(articles, block.bytes()); });
 
     // A phrase cut from the first title there is, searched with every option: the search lists exactly
     // the entries isHit() accepts, and at least the one the phrase came from.
@@ -203,7 +209,7 @@ void checkCatalogueLoader(std::string_view raw) {
     compareWithModel(entries, model, text);
     checkTree(
         BuildContentsTree(entries), [&](std::string_view caption) { return liesWithin(caption, text); },
-        [&](const Article& block) { return isArticleOf(entries, block); });
+        [&, articles = articlesOf(entries)](const Article& block) { return holds(articles, block.bytes()); });
     checkMergeAndSearch(raw, model);
 }
 

@@ -53,7 +53,7 @@ ModelNumber modelNumber(std::string_view name) {
             __builtin_add_overflow(number.value, digit, &number.value))
             number.overflows = true;
     }
-    if (negative)
+    if (negative && !number.overflows)
         number.value = -number.value;
     return number;
 }

@@ -56,8 +56,9 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 // The value a reader finds: the first section of that name, the first key of that name in it; the value
-// trimmed, one pair of matching quotes taken off, at most 2047 bytes. Lines end at LF or CR LF; a
-// byte-order mark at the start is not text; lines starting with ";" are comments.
+// trimmed, one pair of matching quotes taken off, at most 2047 bytes. Lines end at LF or CR LF, and a CR
+// that ends the text ends its last line; a byte-order mark at the start is not text; lines starting
+// with ";" are comments.
 std::optional<std::string> modelRead(std::string_view text, std::string_view section, std::string_view key) {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
@@ -68,7 +69,7 @@ std::optional<std::string> modelRead(std::string_view text, std::string_view sec
         std::string_view line =
             text.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
         pos = lf == std::string_view::npos ? text.size() : lf + 1;
-        if (lf != std::string_view::npos && line.ends_with('\r'))
+        if (line.ends_with('\r'))
             line.remove_suffix(1);
         line = trimmed(line);
         if (line.empty())

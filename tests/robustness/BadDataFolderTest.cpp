@@ -186,7 +186,9 @@ const FolderCase Cases[] = {
      -1},
 };
 
-void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FolderCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadDataFolder : public ::testing::TestWithParam<FolderCase> {};
 

@@ -69,7 +69,9 @@ const SettingsCase Cases[] = {
      {"[Other]", "keep=me"}},
 };
 
-void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SettingsCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadSettings : public ::testing::TestWithParam<SettingsCase> {};
 
@@ -120,6 +122,18 @@ TEST(BadSettings, garbageStaysInFrontOfTheKeysWritten) {
     const std::string saved = folder.readSettings();
     EXPECT_TRUE(saved.starts_with(bytes));
     EXPECT_GT(saved.size(), bytes.size());
+}
+
+// A file whose last line ends in a CR without its LF (a CR LF cut short, or an editor that wrote CRs
+// alone): the CR ends the line, and writing the program's keys after it changes none of the user's.
+TEST(BadSettings, carriageReturnEndingTheFileChangesNoValueOnClose) {
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    folder.writeSettings("[Other]\nkeep=me\r");
+    EXPECT_EQ(ProfileFile(folder.settings()).readString("Other", "keep", ""), "me");
+    folder.start()->close();
+    EXPECT_EQ(ProfileFile(folder.settings()).readString("Other", "keep", ""), "me");
+    EXPECT_EQ(ProfileFile(folder.settings()).readInteger("Boot", "SplitterPos", -1), 200);
 }
 
 const std::string UserSettings =

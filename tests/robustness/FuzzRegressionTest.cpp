@@ -54,7 +54,9 @@ void runCheck(const Target& target, const fs::path& file, std::string_view bytes
     }
 }
 
-void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
 
 class FuzzRegression : public ::testing::TestWithParam<Target> {};
 

@@ -26,12 +26,19 @@
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_purge_allocator();
 
 // Freed memory waits in quarantine before it is reused; a small quarantine keeps the resident size a
 // measure of the memory in use.
 extern "C" const char* __asan_default_options() {
     return "quarantine_size_mb=16";
 }
+
+// The shadow memory of every address the allocator has handed out stays resident, so the resident size
+// creeps up as the allocator spreads over its address space, while the memory in use does not.
+constexpr long ResidentMarginKb = 24 * 1024;
+#else
+constexpr long ResidentMarginKb = 4 * 1024;
 #endif
 
 namespace {
@@ -42,6 +49,16 @@ std::size_t heapInUse() {
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;
+#endif
+}
+
+// Gives the memory the allocator keeps for reuse back to the system, so that the resident size counts
+// only what is in use.
+void releaseFreeMemory() {
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
 #endif
 }
 
@@ -101,6 +118,7 @@ public:
         form_.resize(792, 566);
         QApplication::processEvents();
         QPixmapCache::clear();
+        releaseFreeMemory();
     }
 
 private:
@@ -235,7 +253,7 @@ TEST(Soak, thousandsOfRandomActionsNeitherFailNorGrowMemory) {
 
     std::printf("soak: VmRSS %ld kB after 1000 actions, %ld kB after 3000; heap in use %zu kB, then %zu kB\n",
                 rssAt1000, rssAt3000, heapAt1000 / 1024, heapAt3000 / 1024);
-    EXPECT_LT(rssAt3000 - rssAt1000, 4 * 1024) << "resident memory grew with the number of actions";
+    EXPECT_LT(rssAt3000 - rssAt1000, ResidentMarginKb) << "resident memory grew with the number of actions";
     EXPECT_LT(static_cast<long long>(heapAt3000) - static_cast<long long>(heapAt1000), 256LL << 10)
         << "memory in use grew with the number of actions";
 
