@@ -39,6 +39,7 @@ struct Line {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::size_t next = 0;
+    bool endsInLoneCr = false; // the file's last line, ended by a CR with no LF after it
     bool hasBreak() const { return next > end; }
 };
 
@@ -56,8 +57,12 @@ public:
         line->begin = pos_;
         const std::size_t lf = text_.find('\n', pos_);
         if (lf == std::string_view::npos) {
-            line->end = line->next = text_.size();
+            // A CR that ends the file ends its last line, as it does once a line break follows it.
+            line->next = text_.size();
+            line->endsInLoneCr = text_.back() == '\r';
+            line->end = line->endsInLoneCr ? text_.size() - 1 : text_.size();
         } else {
+            line->endsInLoneCr = false;
             line->end = (lf > pos_ && text_[lf - 1] == '\r') ? lf - 1 : lf;
             line->next = lf + 1;
         }
@@ -290,11 +295,15 @@ void ProfileFile::writeString(std::string_view section, std::string_view key, st
         const Line& after = found.lastFilledLine;
         if (!after.hasBreak())
             line.insert(0, eol_);
+        else if (after.endsInLoneCr)
+            line.insert(0, "\n"); // completes the CR to a CR LF
         text_.insert(after.next, line);
         return;
     }
 
-    if (!text_.empty() && text_.back() != '\n')
+    if (!text_.empty() && text_.back() == '\r')
+        text_.append("\n");
+    else if (!text_.empty() && text_.back() != '\n')
         text_.append(eol_);
     text_.append("[").append(section).append("]").append(eol_).append(line);
 }
