@@ -79,15 +79,17 @@ bool articleHolds(const Article& article, const PhraseMatcher& phrase) {
     return phrase.containedIn(article.joined());
 }
 
+bool isHit(const Zap& entry, const PhraseMatcher& phrase, bool inArticles, TitleCache& titles) {
+    if (inArticles && entry.Content.isNull())
+        return false;
+    return titles.holds(entry, phrase) || (inArticles && articleHolds(entry.Content, phrase));
+}
+
 } // namespace
 
 bool isHit(const Zap& entry, const PhraseMatcher& phrase, bool inArticles) {
-    if (inArticles && entry.Content.isNull())
-        return false;
     TitleCache titles;
-    if (titles.holds(entry, phrase))
-        return true;
-    return inArticles && articleHolds(entry.Content, phrase);
+    return isHit(entry, phrase, inArticles, titles);
 }
 
 MassZap FindInCatalogues(const Catalogues& catalogues, std::string_view phrase, SearchOptions options,
@@ -108,11 +110,8 @@ MassZap FindInCatalogues(const Catalogues& catalogues, std::string_view phrase, 
                 const Zap& later = disc[i + PrefetchDistance];
                 __builtin_prefetch(later.Names[later.Level <= 4 ? later.Level : 4].data());
             }
-            const Zap& entry = disc[i];
-            if (options.inArticles && entry.Content.isNull())
-                continue;
-            if (titles.holds(entry, matcher) || (options.inArticles && articleHolds(entry.Content, matcher)))
-                hits.push_back(mergedEntry(entry, catalogues.discName(d)));
+            if (isHit(disc[i], matcher, options.inArticles, titles))
+                hits.push_back(mergedEntry(disc[i], catalogues.discName(d)));
         }
     }
     return hits;

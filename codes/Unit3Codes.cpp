@@ -1,5 +1,6 @@
 #include "CodesDocument.h"
 #include "CodesMarkup.h"
+#include "HangingIndent.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
@@ -10,15 +11,6 @@
 #include <QTextEdit>
 
 namespace {
-
-// Every code line starts 14 pt from the pane's left edge, its wrapped continuation 2 pt from it.
-QTextBlockFormat codeParagraph(const QWidget& pane) {
-    const double pixelsPerPoint = pane.logicalDpiX() / 72.0;
-    QTextBlockFormat paragraph;
-    paragraph.setLeftMargin(2 * pixelsPerPoint);
-    paragraph.setTextIndent(12 * pixelsPerPoint);
-    return paragraph;
-}
 
 QTextCharFormat plainCharacters() {
     QTextCharFormat plain;
@@ -45,7 +37,7 @@ void TFrame_VOZez::showCodes(int index) {
         index >= 0 && index < gameCount() ? Games[static_cast<std::size_t>(index)].Codes : noCodes;
 
     RichEdit1->setUpdatesEnabled(false);
-    fillCodesDocument(*RichEdit1->document(), renderCodes(codes), codeParagraph(*RichEdit1),
+    fillCodesDocument(*RichEdit1->document(), renderCodes(codes), hangingIndentParagraph(*RichEdit1),
                       plainCharacters());
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit1->verticalScrollBar()->setValue(0);

@@ -1,5 +1,7 @@
 #include "ArticleView.h"
 
+#include "HangingIndent.h"
+
 #include "TextCodec.h"
 
 #include <QScrollBar>
@@ -19,20 +21,12 @@ QTextCharFormat formatFor(std::uint8_t style) {
     return format;
 }
 
-QTextBlockFormat paragraphFormat(const QTextEdit& pane) {
-    const double pixelsPerPoint = pane.logicalDpiX() / 72.0;
-    QTextBlockFormat format;
-    format.setLeftMargin(2 * pixelsPerPoint);
-    format.setTextIndent(12 * pixelsPerPoint);
-    return format;
-}
-
 } // namespace
 
 void showArticle(QTextEdit& pane, const RenderedArticle& article) {
     QTextDocument* document = pane.document();
     document->clear();
-    const QTextBlockFormat paragraph = paragraphFormat(pane);
+    const QTextBlockFormat paragraph = hangingIndentParagraph(pane);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.setBlockFormat(paragraph);

@@ -6,22 +6,6 @@
 namespace fuzzchecks {
 namespace {
 
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// The first place at or after `from` where the tag stands, its letters in any case.
-std::size_t findTag(std::string_view text, std::string_view tag, std::size_t from) {
-    for (std::size_t at = from; at + tag.size() <= text.size(); ++at) {
-        std::size_t j = 0;
-        while (j < tag.size() && asciiLower(text[at + j]) == tag[j])
-            ++j;
-        if (j == tag.size())
-            return at;
-    }
-    return std::string_view::npos;
-}
-
 // Bold: "<b>" and the first "</b>" after it make the text between them bold and vanish; the search goes
 // on after the run. Italic, in rounds from the top: the first "<i>" and the first "</i>" after it make
 // everything from one through the other italic and vanish.
@@ -29,8 +13,9 @@ RenderedArticle modelRender(std::string_view joined) {
     RenderedArticle out;
     std::size_t p = 0;
     for (;;) {
-        const std::size_t open = findTag(joined, "<b>", p);
-        const std::size_t close = open == std::string_view::npos ? open : findTag(joined, "</b>", open);
+        const std::size_t open = findTagIgnoringCase(joined, "<b>", p);
+        const std::size_t close =
+            open == std::string_view::npos ? open : findTagIgnoringCase(joined, "</b>", open);
         if (close == std::string_view::npos)
             break;
         out.text.append(joined.substr(p, open - p));
@@ -43,8 +28,9 @@ RenderedArticle modelRender(std::string_view joined) {
     out.styles.resize(out.text.size(), Plain);
 
     for (;;) {
-        const std::size_t open = findTag(out.text, "<i>", 0);
-        const std::size_t close = open == std::string_view::npos ? open : findTag(out.text, "</i>", open);
+        const std::size_t open = findTagIgnoringCase(out.text, "<i>", 0);
+        const std::size_t close =
+            open == std::string_view::npos ? open : findTagIgnoringCase(out.text, "</i>", open);
         if (close == std::string_view::npos)
             break;
         for (std::size_t k = open; k < close + 4; ++k)

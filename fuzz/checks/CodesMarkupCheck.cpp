@@ -5,21 +5,6 @@
 namespace fuzzchecks {
 namespace {
 
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::size_t findTag(std::string_view text, std::string_view tag, std::size_t from) {
-    for (std::size_t at = from; at + tag.size() <= text.size(); ++at) {
-        std::size_t j = 0;
-        while (j < tag.size() && asciiLower(text[at + j]) == tag[j])
-            ++j;
-        if (j == tag.size())
-            return at;
-    }
-    return std::string_view::npos;
-}
-
 // Underline, then bold, then italic: each pass from the top finds an opening tag and the closing tag
 // after it; the span between takes the style of the opening tag's first character plus the kind's,
 // the tags vanish, and the pass goes on after the span; it ends at the first opening tag without a
@@ -33,8 +18,9 @@ RenderedCodes modelRender(std::string_view joined) {
         const std::string closing{'<', '/', letter, '>'};
         std::size_t position = 0;
         for (;;) {
-            const std::size_t open = findTag(out.text, opening, position);
-            const std::size_t close = open == std::string::npos ? open : findTag(out.text, closing, open);
+            const std::size_t open = findTagIgnoringCase(out.text, opening, position);
+            const std::size_t close =
+                open == std::string::npos ? open : findTagIgnoringCase(out.text, closing, open);
             if (close == std::string::npos)
                 break;
             const auto spanStyle = static_cast<std::uint8_t>(out.styles[open] | style);

@@ -40,13 +40,7 @@ ModelNumber modelNumber(std::string_view name) {
         return {};
     ModelNumber number{true, false, 0};
     for (const char c : text) {
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const int digit = digitValue(c, base);
         if (digit < 0)
             return {};
         if (__builtin_mul_overflow(number.value, base, &number.value) ||

@@ -25,6 +25,31 @@ inline bool liesWithin(std::string_view part, std::string_view buffer) {
     return first >= begin && first - begin <= buffer.size() && part.size() <= buffer.size() - (first - begin);
 }
 
+// The first place at or after `from` where the tag (written in lower case) stands, its ASCII letters in
+// any case.
+inline std::size_t findTagIgnoringCase(std::string_view text, std::string_view tag, std::size_t from) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t at = from; at + tag.size() <= text.size(); ++at) {
+        std::size_t j = 0;
+        while (j < tag.size() && lower(text[at + j]) == tag[j])
+            ++j;
+        if (j == tag.size())
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+// The value of a digit in the given base (10 or 16), or -1.
+inline int digitValue(char c, int base) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // The text cut into lines at LF; text after the last LF is a line of its own when it is not empty. With
 // dropCarriageReturn, a CR that ends a line (before its LF or at the end of the text) is not part of it.
 std::vector<std::string> splitLines(std::string_view text, bool dropCarriageReturn);

@@ -111,13 +111,7 @@ std::optional<int> modelInteger(std::string_view text) {
         return std::nullopt;
     long long magnitude = 0;
     for (const char c : text) {
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const int digit = digitValue(c, base);
         if (digit < 0)
             return std::nullopt;
         magnitude = magnitude * base + digit;
