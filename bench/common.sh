@@ -43,7 +43,7 @@ build_release() {
 }
 
 bench_binary() { echo "$build_dir/bench/rodadiva_bench"; }
-app_binary() { echo "$build_dir/app/rodadiva"; }
+app_binary() { echo "$build_dir/src/app/rodadiva"; }
 
 # Makes the corpus if the folder does not hold the set already (the benchmark checks and generates).
 ensure_corpus() {

@@ -9,7 +9,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRODADIVA_TESTS=OFF >/d
 cmake --build "$build" --target rodadiva -j"$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display: run it as  xvfb-run -a -s '-screen 0 1280x1024x24' $build/app/rodadiva"
+  echo "No display: run it as  xvfb-run -a -s '-screen 0 1280x1024x24' $build/src/app/rodadiva"
   exit 0
 fi
-exec "$build/app/rodadiva"
+exec "$build/src/app/rodadiva"

@@ -1,6 +1,6 @@
 #include "CorpusGenerator.h"
 
-#include "CodePage.h"
+#include "platform/CodePage.h"
 #include "Vocabulary.h"
 
 #include <algorithm>

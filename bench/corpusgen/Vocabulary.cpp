@@ -1,6 +1,6 @@
 #include "Vocabulary.h"
 
-#include "CodePage.h"
+#include "platform/CodePage.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Showing the largest article: its markup and a coloured phrase, then the pane that displays it.
-#include "ArticleMarkup.h"
-#include "ArticleView.h"
+#include "catalogue/ArticleMarkup.h"
+#include "mainwindow/ArticleView.h"
 #include "BenchCorpus.h"
 #include "Benchmarks.h"
-#include "CodePage.h"
+#include "platform/CodePage.h"
 
 #include <QFont>
 #include <QPixmap>

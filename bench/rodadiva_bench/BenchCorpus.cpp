@@ -1,8 +1,8 @@
 #include "BenchCorpus.h"
 
-#include "CatalogueFile.h"
-#include "DataFolder.h"
-#include "DiscOrder.h"
+#include "catalogue/CatalogueFile.h"
+#include "platform/DataFolder.h"
+#include "catalogue/DiscOrder.h"
 
 #include <fstream>
 #include <iostream>

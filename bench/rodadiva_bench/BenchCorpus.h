@@ -2,7 +2,7 @@
 // The corpus the benchmarks run on: a generated data folder, made when missing, and the catalogues
 // loaded from it once for the benchmarks that work in memory.
 
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 #include "CorpusGenerator.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Loading every catalogue as the program does at start-up, and its peak memory.
 #include "BenchCorpus.h"
 #include "Benchmarks.h"
-#include "DataFolder.h"
+#include "platform/DataFolder.h"
 #include "MemoryProbe.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // a rare phrase.
 #include "BenchCorpus.h"
 #include "Benchmarks.h"
-#include "Search.h"
+#include "catalogue/Search.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The contents tree: one disc, all discs merged, and the results of a frequent phrase.
 #include "BenchCorpus.h"
 #include "Benchmarks.h"
-#include "ContentsTree.h"
-#include "Search.h"
+#include "catalogue/ContentsTree.h"
+#include "catalogue/Search.h"
 
 #include <benchmark/benchmark.h>
 

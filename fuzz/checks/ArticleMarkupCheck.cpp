@@ -1,6 +1,6 @@
 // The article renderer against a plain model of its markup rules, without a phrase and with one.
-#include "ArticleMarkup.h"
-#include "CodePage.h"
+#include "catalogue/ArticleMarkup.h"
+#include "platform/CodePage.h"
 #include "Invariant.h"
 
 namespace fuzzchecks {

@@ -1,5 +1,5 @@
 // The codes database reader against a plain, line-by-line model of vozez.dat.
-#include "CodesDatabase.h"
+#include "codes/CodesDatabase.h"
 #include "Invariant.h"
 
 namespace fuzzchecks {

@@ -1,5 +1,5 @@
 // The codes renderer against a plain model of its markup rules.
-#include "CodesMarkup.h"
+#include "codes/CodesMarkup.h"
 #include "Invariant.h"
 
 namespace fuzzchecks {

@@ -1,5 +1,5 @@
 // Disc numbers against a plain model, and the newest-first order of a disc list.
-#include "DiscOrder.h"
+#include "catalogue/DiscOrder.h"
 #include "Invariant.h"
 
 #include <numeric>

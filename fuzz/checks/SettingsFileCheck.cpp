@@ -1,7 +1,7 @@
 // The settings file reader and writer against a plain model of profile text: the input is the file.
-#include "CodePage.h"
+#include "platform/CodePage.h"
 #include "Invariant.h"
-#include "ProfileFile.h"
+#include "platform/ProfileFile.h"
 
 #include <array>
 #include <cstdlib>

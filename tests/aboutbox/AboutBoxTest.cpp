@@ -1,7 +1,7 @@
 // The about box: what closes it, what its links open, how they light up, and how it looks.
-#include "ClickLabel.h"
-#include "FrameShape.h"
-#include "Unit2.h"
+#include "aboutbox/ClickLabel.h"
+#include "aboutbox/FrameShape.h"
+#include "aboutbox/AboutBox.h"
 
 #include <QFont>
 #include <QImage>

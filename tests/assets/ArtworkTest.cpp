@@ -1,5 +1,5 @@
 // The embedded artwork: every picture at its size at 1x and 2x, and the colours the window relies on.
-#include "Artwork.h"
+#include "assets/Artwork.h"
 
 #include <QImage>
 #include <cstdlib>
@@ -38,7 +38,7 @@ QImage picture(const char* name, qreal ratio = 1.0) {
 }
 
 QImage ledPicture(const char* name) {
-    return QImage(QStringLiteral(RODADIVA_SOURCE_DIR "/statusbar/resources/%1.png").arg(name));
+    return QImage(QStringLiteral(RODADIVA_SOURCE_DIR "/src/statusbar/resources/%1.png").arg(name));
 }
 
 QRgb bottomLeft(const QImage& image) {

@@ -1,7 +1,7 @@
-#include "CodePage.h"
+#include "platform/CodePage.h"
 #include "CorpusGenerator.h"
-#include "PhraseMatcher.h"
-#include "Search.h"
+#include "catalogue/PhraseMatcher.h"
+#include "catalogue/Search.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,6 +1,6 @@
-#include "ContentsTree.h"
+#include "catalogue/ContentsTree.h"
 #include "CorpusGenerator.h"
-#include "Search.h"
+#include "catalogue/Search.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "ArticleMarkup.h"
+#include "catalogue/ArticleMarkup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ContentsTree.h"
+#include "catalogue/ContentsTree.h"
 
 #include <gtest/gtest.h>
 

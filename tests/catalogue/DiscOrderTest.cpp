@@ -1,4 +1,4 @@
-#include "DiscOrder.h"
+#include "catalogue/DiscOrder.h"
 
 #include <gtest/gtest.h>
 

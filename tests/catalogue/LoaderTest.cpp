@@ -1,4 +1,4 @@
-#include "CatalogueFile.h"
+#include "catalogue/CatalogueFile.h"
 
 #include <gtest/gtest.h>
 

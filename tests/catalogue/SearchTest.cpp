@@ -1,6 +1,6 @@
-#include "CatalogueFile.h"
-#include "CodePage.h"
-#include "Search.h"
+#include "catalogue/CatalogueFile.h"
+#include "platform/CodePage.h"
+#include "catalogue/Search.h"
 
 #include <gtest/gtest.h>
 

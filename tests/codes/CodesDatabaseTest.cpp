@@ -1,4 +1,4 @@
-#include "CodesDatabase.h"
+#include "codes/CodesDatabase.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "CodesMarkup.h"
+#include "codes/CodesMarkup.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

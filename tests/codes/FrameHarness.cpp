@@ -1,6 +1,6 @@
 #include "FrameHarness.h"
 
-#include "CodePage.h"
+#include "platform/CodePage.h"
 
 #include <QBoxLayout>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // A window holding the codes frame, and the keyboard and mouse of the frame's tests.
 
-#include "Unit3.h"
+#include "codes/CodesFrame.h"
 
 #include <QLineEdit>
 #include <QString>

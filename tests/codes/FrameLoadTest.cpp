@@ -1,5 +1,5 @@
 #include "FrameHarness.h"
-#include "Splitter.h"
+#include "widgets/Splitter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

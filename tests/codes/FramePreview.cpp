@@ -1,7 +1,7 @@
 // Shows the codes frame, 792 x 491, in a window of its own, loaded from a codes database, and saves a
 // picture of it: codes_frame_preview <vozez.dat> <picture.png> [slide]
 // With "slide" the picture is taken after the view switch's slide has collapsed the top strips.
-#include "Unit3.h"
+#include "codes/CodesFrame.h"
 
 #include <QApplication>
 #include <QFont>

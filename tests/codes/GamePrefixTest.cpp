@@ -1,4 +1,4 @@
-#include "GamePrefix.h"
+#include "codes/GamePrefix.h"
 
 #include <gtest/gtest.h>
 #include <vector>

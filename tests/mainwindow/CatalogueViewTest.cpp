@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "Controls.h"
-#include "mxStatusBar.h"
+#include "mainwindow/Controls.h"
+#include "statusbar/mxStatusBar.h"
 
 #include <QApplication>
 #include <QCheckBox>

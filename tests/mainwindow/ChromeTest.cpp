@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
-#include "Splitter.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "mxStatusBar.h"
+#include "widgets/Splitter.h"
+#include "aboutbox/AboutBox.h"
+#include "codes/CodesFrame.h"
+#include "statusbar/mxStatusBar.h"
 
 #include <QApplication>
 #include <QCheckBox>

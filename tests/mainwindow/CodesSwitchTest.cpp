@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "Controls.h"
-#include "Unit3.h"
-#include "mxStatusBar.h"
+#include "mainwindow/Controls.h"
+#include "codes/CodesFrame.h"
+#include "statusbar/mxStatusBar.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "Controls.h"
-#include "Unit3.h"
+#include "mainwindow/Controls.h"
+#include "codes/CodesFrame.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

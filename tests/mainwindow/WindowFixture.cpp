@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "TextCodec.h"
+#include "widgets/TextCodec.h"
 
 #include <QFile>
 #include <QFont>

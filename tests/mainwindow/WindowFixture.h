@@ -1,8 +1,8 @@
 #pragma once
 // A main window started on a copy of a fixture data folder and settings file in a temporary folder.
 
-#include "Controls.h"
-#include "Unit1.h"
+#include "mainwindow/Controls.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QTextEdit>
 

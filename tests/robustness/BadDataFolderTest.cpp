@@ -1,9 +1,9 @@
 // The program started on data folders that hold bad or strange things: it starts, shows what it could
 // read, survives every action on it, and writes its settings when closed.
-#include "Controls.h"
-#include "ProfileFile.h"
+#include "mainwindow/Controls.h"
+#include "platform/ProfileFile.h"
 #include "ProgramFolder.h"
-#include "Unit3.h"
+#include "codes/CodesFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The settings file in every bad shape: the program starts with what it can read, and closing never
 // loses the user's settings; when the file cannot be written the old one stays whole and the program
 // says so on standard error.
-#include "Controls.h"
-#include "ProfileFile.h"
+#include "mainwindow/Controls.h"
+#include "platform/ProfileFile.h"
 #include "ProgramFolder.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // Inputs far larger than any real one: a 100 MB line, a 100 MB settings file and 10,000 discs. The
 // program reads them in one go, without copies, and stays usable.
-#include "Controls.h"
-#include "ProfileFile.h"
+#include "mainwindow/Controls.h"
+#include "platform/ProfileFile.h"
 #include "ProgramFolder.h"
-#include "Unit3.h"
+#include "codes/CodesFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>

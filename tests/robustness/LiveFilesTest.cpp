@@ -1,8 +1,8 @@
 // Catalogue files and the codes database changed, cut short or deleted while the program runs: it read
 // them at start-up and keeps showing what it read.
-#include "Controls.h"
+#include "mainwindow/Controls.h"
 #include "ProgramFolder.h"
-#include "Unit3.h"
+#include "codes/CodesFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>

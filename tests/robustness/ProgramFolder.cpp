@@ -1,8 +1,8 @@
 #include "ProgramFolder.h"
 
-#include "CodePage.h"
-#include "Controls.h"
-#include "Unit3.h"
+#include "platform/CodePage.h"
+#include "mainwindow/Controls.h"
+#include "codes/CodesFrame.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // and the settings file in config/. Everything is made in a temporary folder and removed afterwards,
 // whatever names and permissions the test left there.
 
-#include "Unit1.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

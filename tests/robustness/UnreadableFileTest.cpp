@@ -1,7 +1,7 @@
 // Files and folders the user may not read. Root reads them anyway, so as root these cases are skipped
 // here and CTest runs them again as the user nobody.
-#include "Controls.h"
-#include "ProfileFile.h"
+#include "mainwindow/Controls.h"
+#include "platform/ProfileFile.h"
 #include "ProgramFolder.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Helpers of the status bar tests: rendering a bar into an image and reading its pixels.
 #pragma once
 
-#include "mxStatusBar.h"
+#include "statusbar/mxStatusBar.h"
 
 #include <QImage>
 #include <memory>

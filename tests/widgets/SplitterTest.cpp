@@ -1,4 +1,4 @@
-#include "Splitter.h"
+#include "widgets/Splitter.h"
 
 #include <QBoxLayout>
 #include <QTest>

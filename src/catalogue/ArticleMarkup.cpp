@@ -1,0 +1,175 @@
+#include "catalogue/ArticleMarkup.h"
+
+#include "platform/CodePage.h"
+
+namespace {
+
+bool equalsIgnoringCase(char a, char b) {
+    return cp1251::upper(static_cast<unsigned char>(a)) == cp1251::upper(static_cast<unsigned char>(b));
+}
+
+// Position of the tag in the text at or after `from`, letters compared without case.
+std::size_t findTag(std::string_view text, std::string_view tag, std::size_t from) {
+    while (from < text.size()) {
+        const std::size_t lt = text.find('<', from);
+        if (lt == std::string_view::npos || text.size() - lt < tag.size())
+            return std::string_view::npos;
+        std::size_t j = 1;
+        while (j < tag.size() && equalsIgnoringCase(text[lt + j], tag[j]))
+            ++j;
+        if (j == tag.size())
+            return lt;
+        from = lt + 1;
+    }
+    return std::string_view::npos;
+}
+
+RenderedArticle applyBold(std::string_view in) {
+    RenderedArticle out;
+    out.text.reserve(in.size());
+    std::size_t p = 0;
+    for (;;) {
+        const std::size_t a = findTag(in, "<b>", p);
+        if (a == std::string_view::npos)
+            break;
+        const std::size_t z = findTag(in, "</b>", a);
+        if (z == std::string_view::npos)
+            break;
+        out.text.append(in.substr(p, a - p));
+        out.text.append(in.substr(a + 3, z - a - 3));
+        out.styles.resize(out.text.size() - (z - a - 3), Plain);
+        out.styles.resize(out.text.size(), Bold);
+        p = z + 4;
+    }
+    out.text.append(in.substr(p));
+    out.styles.resize(out.text.size(), Plain);
+    return out;
+}
+
+// The italic rounds on a linked list of characters, so that removing tags costs nothing and each round's
+// search starts where the previous round left the text unchanged.
+class ItalicPass {
+public:
+    explicit ItalicPass(RenderedArticle& article) : a_(article) {
+        const auto n = static_cast<Index>(a_.text.size());
+        next_.resize(static_cast<std::size_t>(n));
+        prev_.resize(static_cast<std::size_t>(n));
+        for (Index i = 0; i < n; ++i) {
+            next_[static_cast<std::size_t>(i)] = i + 1 < n ? i + 1 : End;
+            prev_[static_cast<std::size_t>(i)] = i - 1;
+        }
+        head_ = n > 0 ? 0 : End;
+    }
+
+    void run() {
+        Index from = head_;
+        for (;;) {
+            const Index s = find("<i>", from);
+            if (s == End)
+                break;
+            const Index e = find("</i>", s);
+            if (e == End)
+                break;
+            const Index afterClose = step(e, 4);
+            for (Index k = s; k != afterClose; k = next(k))
+                a_.styles[static_cast<std::size_t>(k)] |= Italic;
+            const Index beforeOpen = prev(s);
+            remove(s, 3);
+            remove(e, 4);
+            // No "<i>" began before the removed tag; one may now begin up to two characters before it.
+            from = beforeOpen == End ? head_ : beforeOpen;
+            if (from != End && prev(from) != End)
+                from = prev(from);
+        }
+        compact();
+    }
+
+private:
+    using Index = std::int32_t;
+    static constexpr Index End = -1;
+
+    Index next(Index i) const { return next_[static_cast<std::size_t>(i)]; }
+    Index prev(Index i) const { return i == End ? End : prev_[static_cast<std::size_t>(i)]; }
+    Index step(Index i, int count) const {
+        while (i != End && count-- > 0)
+            i = next(i);
+        return i;
+    }
+
+    bool tagAt(Index i, std::string_view tag) const {
+        for (char c : tag) {
+            if (i == End || !equalsIgnoringCase(a_.text[static_cast<std::size_t>(i)], c))
+                return false;
+            i = next(i);
+        }
+        return true;
+    }
+
+    Index find(std::string_view tag, Index from) const {
+        for (Index i = from; i != End; i = next(i))
+            if (a_.text[static_cast<std::size_t>(i)] == '<' && tagAt(i, tag))
+                return i;
+        return End;
+    }
+
+    void remove(Index first, int count) {
+        const Index before = prev(first);
+        const Index after = step(first, count);
+        if (before == End)
+            head_ = after;
+        else
+            next_[static_cast<std::size_t>(before)] = after;
+        if (after != End)
+            prev_[static_cast<std::size_t>(after)] = before;
+        removedAny_ = true;
+    }
+
+    void compact() {
+        if (!removedAny_)
+            return;
+        std::string text;
+        std::vector<std::uint8_t> styles;
+        text.reserve(a_.text.size());
+        styles.reserve(a_.text.size());
+        for (Index i = head_; i != End; i = next(i)) {
+            text.push_back(a_.text[static_cast<std::size_t>(i)]);
+            styles.push_back(a_.styles[static_cast<std::size_t>(i)]);
+        }
+        a_.text = std::move(text);
+        a_.styles = std::move(styles);
+    }
+
+    RenderedArticle& a_;
+    std::vector<Index> next_, prev_;
+    Index head_ = End;
+    bool removedAny_ = false;
+};
+
+void colourPhrase(RenderedArticle& article, const PhraseMatcher& phrase) {
+    if (phrase.size() == 0)
+        return;
+    for (std::size_t at = phrase.find(article.text, 0); at != std::string_view::npos;
+         at = phrase.find(article.text, at + 1))
+        for (std::size_t k = at; k < at + phrase.size(); ++k)
+            article.styles[k] |= Red;
+}
+
+} // namespace
+
+RenderedArticle renderArticle(const std::vector<std::string_view>& lines, const PhraseMatcher* phrase) {
+    std::string joined;
+    std::size_t size = 0;
+    for (auto line : lines)
+        size += line.size() + 1;
+    joined.reserve(size);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            joined.push_back('\n');
+        joined.append(lines[i]);
+    }
+    RenderedArticle article = applyBold(joined);
+    ItalicPass(article).run();
+    if (phrase != nullptr)
+        colourPhrase(article, *phrase);
+    return article;
+}

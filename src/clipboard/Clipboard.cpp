@@ -1,0 +1,16 @@
+#include "clipboard/Clipboard.h"
+
+#include "platform/CodePage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QString>
+
+void CopyTextToClipboard(std::string_view text) {
+    auto* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return;
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        text = text.substr(0, nul);
+    clipboard->setText(QString::fromStdU16String(cp1251::decode(text)), QClipboard::Clipboard);
+}

@@ -1,0 +1,30 @@
+#include "platform/CodePage.h"
+#include "platform/DataFolder.h"
+#include "codes/CodesFrame.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <system_error>
+
+bool TFrame_VOZez::LoadDatabase(const std::filesystem::path& fileName) {
+    std::error_code error;
+    if (!std::filesystem::exists(fileName, error) || std::filesystem::is_directory(fileName, error))
+        return false;
+
+    Games = readCodesDatabase(readWholeFile(fileName));
+
+    QStringList names;
+    names.reserve(gameCount());
+    for (int k = 0; k < gameCount(); ++k)
+        names.append(QString::fromStdU16String(cp1251::decode(Games[static_cast<std::size_t>(k)].Name)));
+    {
+        const QSignalBlocker quiet(ListBox1);
+        ListBox1->clear();
+        ListBox1->setProperty("Tag", -1);
+        ListBox1->addItems(names);
+    }
+    selectGame(0);
+    ListBox1Click();
+    return true;
+}

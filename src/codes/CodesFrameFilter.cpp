@@ -1,0 +1,83 @@
+#include "platform/CodePage.h"
+#include "codes/GamePrefix.h"
+#include "codes/CodesFrame.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <span>
+
+namespace {
+
+int tagOf(const QWidget* control) {
+    return control->property("Tag").toInt();
+}
+
+} // namespace
+
+// Selects the line without running the list's own selection event; a line that does not exist leaves
+// the selection as it was.
+void TFrame_VOZez::selectGame(int index) {
+    if (index < 0 || index >= ListBox1->count())
+        return;
+    const QSignalBlocker quiet(ListBox1);
+    ListBox1->setCurrentRow(index);
+    ListBox1->scrollToItem(ListBox1->item(index), QAbstractItemView::EnsureVisible);
+}
+
+void TFrame_VOZez::selectByText() {
+    const std::string text = cp1251::encode(Edit1->text().toStdU16String());
+    const std::span<const TData> listed(Games.data(), static_cast<std::size_t>(gameCount()));
+    selectGame(findGameByPrefix(listed, text));
+}
+
+void TFrame_VOZez::raiseListBox1MouseUp() {
+    if (OnListBox1MouseUp)
+        OnListBox1MouseUp(Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+}
+
+void TFrame_VOZez::Edit1Click() {
+    if (tagOf(Edit1) != 0)
+        return;
+    Edit1->clear();
+    Edit1->setProperty("Tag", 1);
+}
+
+void TFrame_VOZez::Edit1KeyPress(QChar) {
+    selectByText();
+    ListBox1Click();
+    raiseListBox1MouseUp();
+}
+
+void TFrame_VOZez::Edit1KeyUp(int) {
+    selectByText();
+    if (Edit1->text().isEmpty())
+        selectGame(0);
+    ListBox1Click();
+    raiseListBox1MouseUp();
+}
+
+void TFrame_VOZez::ListBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
+    if (Edit1->hasFocus() || tagOf(Edit1) != 1)
+        return;
+    const TData* game = selectedGame();
+    if (!game)
+        return;
+    Edit1->setProperty("Tag", 0);
+    Edit1->setText(QString::fromStdU16String(cp1251::decode(game->Name)));
+}
+
+void TFrame_VOZez::ListBox1KeyUp(int key) {
+    switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        raiseListBox1MouseUp();
+        break;
+    default:
+        break;
+    }
+}
