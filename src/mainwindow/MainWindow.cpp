@@ -1,6 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "widgets/Splitter.h"
 #include "aboutbox/AboutBox.h"
 #include "codes/CodesFrame.h"

@@ -1,6 +1,9 @@
 // The self-drawn window chrome: the hover-lit buttons, minimise, maximise/restore and close, moving the
 // window by its decorations, resizing, the splitter's limits and the window's context menu.
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "widgets/Splitter.h"
 #include "mainwindow/MainWindow.h"
 #include "aboutbox/AboutBox.h"

@@ -1,6 +1,9 @@
 // The disc list, the all-discs box, the article pane and the copy commands.
 #include "mainwindow/ArticleView.h"
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "catalogue/Search.h"
 #include "widgets/TextCodec.h"
 #include "mainwindow/MainWindow.h"

@@ -2,7 +2,10 @@
 // tab order and the context menus.
 #include "mainwindow/Anchors.h"
 #include "assets/Artwork.h"
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "widgets/Palette.h"
 #include "widgets/Splitter.h"
 #include "mainwindow/MainWindow.h"

@@ -1,5 +1,8 @@
 // The search over every disc and its history.
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "catalogue/Search.h"
 #include "widgets/TextCodec.h"
 #include "mainwindow/MainWindow.h"

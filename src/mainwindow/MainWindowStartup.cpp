@@ -1,7 +1,10 @@
 // Start-up, the first show and closing: the settings file, the data folder and the first tree.
 #include "assets/Artwork.h"
 #include "catalogue/CatalogueFile.h"
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "platform/DataFolder.h"
 #include "catalogue/DiscOrder.h"
 #include "platform/ProfileFile.h"

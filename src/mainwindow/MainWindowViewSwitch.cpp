@@ -1,5 +1,8 @@
 // Switching between the catalogue and the codes, and the codes view's status line.
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "widgets/TextCodec.h"
 #include "mainwindow/MainWindow.h"
 #include "codes/CodesFrame.h"

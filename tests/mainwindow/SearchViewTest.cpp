@@ -1,6 +1,9 @@
 #include "WindowFixture.h"
 
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "statusbar/mxStatusBar.h"
 
 #include <QApplication>

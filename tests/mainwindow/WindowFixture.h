@@ -1,7 +1,10 @@
 #pragma once
 // A main window started on a copy of a fixture data folder and settings file in a temporary folder.
 
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QTextEdit>

@@ -1,6 +1,9 @@
 // Catalogue files and the codes database changed, cut short or deleted while the program runs: it read
 // them at start-up and keeps showing what it read.
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "ProgramFolder.h"
 #include "codes/CodesFrame.h"
 

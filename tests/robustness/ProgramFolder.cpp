@@ -1,7 +1,10 @@
 #include "ProgramFolder.h"
 
 #include "platform/CodePage.h"
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "codes/CodesFrame.h"
 
 #include <QAbstractItemModel>

@@ -1,6 +1,9 @@
 // Files and folders the user may not read. Root reads them anyway, so as root these cases are skipped
 // here and CTest runs them again as the user nobody.
-#include "mainwindow/Controls.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "platform/ProfileFile.h"
 #include "ProgramFolder.h"
 

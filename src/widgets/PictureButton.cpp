@@ -1,9 +1,7 @@
-#include "mainwindow/Controls.h"
+#include "widgets/PictureButton.h"
 
 #include <QBitmap>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QVariant>
 
 TImage::TImage(QWidget* parent) : QLabel(parent) {}
 
@@ -34,25 +32,3 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         OnMouseUp(event);
     event->accept();
 }
-
-TShape::TShape(const QColor& fill, const QColor& outline, QWidget* parent)
-    : QWidget(parent), fill_(fill), outline_(outline) {}
-
-void TShape::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), fill_);
-    painter.setPen(outline_);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void TContentsTreeView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) {
-        event->accept();
-        return;
-    }
-    QTreeView::mousePressEvent(event);
-}
-
-int tagOf(const QObject* control) { return control->property("Tag").toInt(); }
-
-void setTag(QObject* control, int tag) { control->setProperty("Tag", tag); }
