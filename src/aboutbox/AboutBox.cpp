@@ -3,7 +3,8 @@
 #include "aboutbox/AboutLinks.h"
 #include "assets/Artwork.h"
 #include "aboutbox/ClickLabel.h"
-#include "aboutbox/FrameShape.h"
+#include "widgets/Palette.h"
+#include "widgets/Shape.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -13,18 +14,7 @@
 
 namespace {
 
-const QColor Slate(0x4D, 0x69, 0x8E);
-const QColor Navy(0x03, 0x0C, 0x2D);
-const QColor SkyBlue(0xA6, 0xCA, 0xF0);
-const QColor Maroon(0x80, 0x00, 0x00);
-
 constexpr QSize BoxSize(259, 143);
-
-QFont sansSerif(int pixelSize) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -35,9 +25,9 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 // The pointer-enter and pointer-leave notifications turn a link maroon and back to sky blue.
 void colourOnHover(QWidget* link, const QEvent* event) {
     if (event->type() == QEvent::Enter)
-        setTextColour(link, Maroon);
+        setTextColour(link, Palette::maroon);
     else if (event->type() == QEvent::Leave)
-        setTextColour(link, SkyBlue);
+        setTextColour(link, Palette::skyBlue);
 }
 
 } // namespace
@@ -50,26 +40,26 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     setFixedSize(BoxSize);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Slate);
-    palette.setColor(QPalette::WindowText, SkyBlue);
+    palette.setColor(QPalette::Window, Palette::slate);
+    palette.setColor(QPalette::WindowText, Palette::skyBlue);
     setPalette(palette);
-    setFont(sansSerif(5));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 5));
     buildControls();
     centreOnScreen();
     FormCreate();
 }
 
 void TForm2::buildControls() {
-    Shape1 = new FrameShape(Navy, this);
+    Shape1 = new TShape(Palette::navy, Palette::navy, this, TShape::Presses::Keep);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(0, 142, 259, 1);
-    Shape2 = new FrameShape(Navy, this);
+    Shape2 = new TShape(Palette::navy, Palette::navy, this, TShape::Presses::Keep);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape2->setGeometry(0, 0, 259, 1);
-    Shape3 = new FrameShape(Navy, this);
+    Shape3 = new TShape(Palette::navy, Palette::navy, this, TShape::Presses::Keep);
     Shape3->setObjectName(QStringLiteral("Shape3"));
     Shape3->setGeometry(0, 1, 1, 141);
-    Shape4 = new FrameShape(Navy, this);
+    Shape4 = new TShape(Palette::navy, Palette::navy, this, TShape::Presses::Keep);
     Shape4->setObjectName(QStringLiteral("Shape4"));
     Shape4->setGeometry(258, 1, 1, 141);
 
@@ -102,14 +92,14 @@ ClickLabel* TForm2::addLink(const char* name, const char* caption, const QString
     link->setObjectName(QString::fromLatin1(name));
     link->setText(QString::fromLatin1(caption));
     link->setAccessibleName(accessibleName);
-    link->setFont(sansSerif(11));
+    link->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->setCursor(Qt::PointingHandCursor);
     link->setFocusPolicy(Qt::TabFocus);
     // Like the static text it stands for, the link grows to show its whole caption.
     link->setGeometry(
         QRect(place.topLeft(), QSize(std::max(place.width(), link->sizeHint().width()), place.height())));
-    setTextColour(link, SkyBlue);
+    setTextColour(link, Palette::skyBlue);
     return link;
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 class ClickLabel;
-class FrameShape;
+class TShape;
 class QKeyEvent;
 
 class TForm2 : public QDialog {
@@ -19,10 +19,10 @@ public:
     static std::function<void(const QUrl&)> openUrl;
 
     // The navy frame: bottom, top, left and right edges.
-    FrameShape* Shape1;
-    FrameShape* Shape2;
-    FrameShape* Shape3;
-    FrameShape* Shape4;
+    TShape* Shape1;
+    TShape* Shape2;
+    TShape* Shape3;
+    TShape* Shape4;
     ClickLabel* Image1;      // the about picture
     ClickLabel* StaticText1; // the author's mail address
     ClickLabel* StaticText2; // the magazine's web address

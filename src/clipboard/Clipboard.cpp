@@ -1,6 +1,6 @@
 #include "clipboard/Clipboard.h"
 
-#include "platform/CodePage.h"
+#include "widgets/TextCodec.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,5 +12,5 @@ void CopyTextToClipboard(std::string_view text) {
         return;
     if (const auto nul = text.find('\0'); nul != std::string_view::npos)
         text = text.substr(0, nul);
-    clipboard->setText(QString::fromStdU16String(cp1251::decode(text)), QClipboard::Clipboard);
+    clipboard->setText(fromCp1251(text), QClipboard::Clipboard);
 }

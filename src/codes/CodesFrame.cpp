@@ -1,5 +1,7 @@
 #include "codes/CodesFrame.h"
 
+#include "widgets/Palette.h"
+#include "widgets/Shape.h"
 #include "widgets/Splitter.h"
 
 #include <QAction>
@@ -15,10 +17,6 @@
 
 namespace {
 
-const QColor Slate(0x4D, 0x69, 0x8E);
-const QColor Navy(0x03, 0x0C, 0x2D);
-const QColor Cream(0xEF, 0xEB, 0xBE);
-
 constexpr int PanelTopHeight = 19;
 constexpr int PanelTopRightHeight = 29;
 constexpr int EdgeWidth = 2;
@@ -28,24 +26,25 @@ constexpr int ListItemHeight = 13;
 const QString FilterHint = QStringLiteral("  Введите сюда название игры");
 const QString CopyCaption = QStringLiteral("Копировать");
 
-QFont pixelFont(const QString& family, int pixelSize) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 
-QFrame* filledRectangle(const QString& name, QWidget* parent, const QColor& fill) {
+// A panel: a plain container filled with one colour.
+QFrame* filledPanel(const QString& name, QWidget* parent, const QColor& fill) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(name);
     frame->setAutoFillBackground(true);
     setColour(frame, QPalette::Window, fill);
     return frame;
+}
+
+TShape* shape(const QString& name, QWidget* parent, const QColor& fill, const QColor& outline) {
+    auto* shape = new TShape(fill, outline, parent);
+    shape->setObjectName(name);
+    return shape;
 }
 
 QMenu* copyMenu(const QString& menuName, const QString& itemName, QWidget* parent, QAction*& item) {
@@ -74,7 +73,7 @@ private:
 
 TFrame_VOZez::TFrame_VOZez(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
-    setColour(this, QPalette::Window, Slate);
+    setColour(this, QPalette::Window, Palette::slate);
     createControls();
     arrangeControls();
     connectEvents();
@@ -83,17 +82,14 @@ TFrame_VOZez::TFrame_VOZez(QWidget* parent) : QWidget(parent) {
 TFrame_VOZez::~TFrame_VOZez() = default;
 
 void TFrame_VOZez::createControls() {
-    Panel_top = filledRectangle(QStringLiteral("Panel_top"), this, Slate);
-    Shape4 = filledRectangle(QStringLiteral("Shape4"), Panel_top, Navy);
-    Shape5 = filledRectangle(QStringLiteral("Shape5"), Panel_top, Navy);
-    Shape1 = filledRectangle(QStringLiteral("Shape1"), this, Navy);
-    Shape2 = filledRectangle(QStringLiteral("Shape2"), this, Navy);
+    Panel_top = filledPanel(QStringLiteral("Panel_top"), this, Palette::slate);
+    Shape4 = shape(QStringLiteral("Shape4"), Panel_top, Palette::navy, Palette::navy);
+    Shape5 = shape(QStringLiteral("Shape5"), Panel_top, Palette::navy, Palette::navy);
+    Shape1 = shape(QStringLiteral("Shape1"), this, Palette::navy, Palette::navy);
+    Shape2 = shape(QStringLiteral("Shape2"), this, Palette::navy, Palette::navy);
 
-    Panel_find = filledRectangle(QStringLiteral("Panel_find"), this, Slate);
-    Shape3 = filledRectangle(QStringLiteral("Shape3"), Panel_find, Qt::white);
-    Shape3->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape3->setLineWidth(1);
-    setColour(Shape3, QPalette::WindowText, Qt::black);
+    Panel_find = filledPanel(QStringLiteral("Panel_find"), this, Palette::slate);
+    Shape3 = shape(QStringLiteral("Shape3"), Panel_find, Qt::white, Qt::black);
 
     Edit1 = new QLineEdit(Panel_find);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -104,13 +100,13 @@ void TFrame_VOZez::createControls() {
     Edit1->setCursorPosition(0);
     Edit1->setProperty("Tag", 0);
 
-    Shape6 = filledRectangle(QStringLiteral("Shape6"), Panel_find, Cream);
+    Shape6 = shape(QStringLiteral("Shape6"), Panel_find, Palette::cream, Palette::cream);
 
     ListBox1 = new QListWidget(Panel_find);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    setColour(ListBox1, QPalette::Base, Cream);
+    setColour(ListBox1, QPalette::Base, Palette::cream);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
     ListBox1->setItemDelegate(new FixedRowDelegate(ListItemHeight, ListBox1));
@@ -121,8 +117,8 @@ void TFrame_VOZez::createControls() {
     Splitter1 = new Splitter(Panel_find, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
 
-    Panel_text = filledRectangle(QStringLiteral("Panel_text"), this, Slate);
-    Panel_top_right = filledRectangle(QStringLiteral("Panel_top_right"), Panel_text, Slate);
+    Panel_text = filledPanel(QStringLiteral("Panel_text"), this, Palette::slate);
+    Panel_top_right = filledPanel(QStringLiteral("Panel_top_right"), Panel_text, Palette::slate);
 
     RichEdit1 = new QTextEdit(Panel_text);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -130,7 +126,7 @@ void TFrame_VOZez::createControls() {
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RichEdit1->setFrameShape(QFrame::NoFrame);
     RichEdit1->setFont(pixelFont(QStringLiteral("Times New Roman"), 13));
-    setColour(RichEdit1, QPalette::Base, Cream);
+    setColour(RichEdit1, QPalette::Base, Palette::cream);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);

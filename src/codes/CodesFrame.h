@@ -4,6 +4,7 @@
 
 #include "codes/CodesDatabase.h"
 #include "widgets/WindowMover.h"
+#include "widgets/Shape.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -32,16 +33,16 @@ public:
     ~TFrame_VOZez() override;
 
     QFrame* Panel_top;
-    QFrame* Shape4;
-    QFrame* Shape5;
-    QFrame* Shape1;
-    QFrame* Shape2;
+    TShape* Shape4;
+    TShape* Shape5;
+    TShape* Shape1;
+    TShape* Shape2;
     // The list panel; its width is the list width (200 at start). Set it with
     // Splitter1->setFollowedWidth(width), which places the panes at once.
     QFrame* Panel_find;
-    QFrame* Shape3;
+    TShape* Shape3;
     QLineEdit* Edit1;
-    QFrame* Shape6;
+    TShape* Shape6;
     QListWidget* ListBox1;
     Splitter* Splitter1;
     QFrame* Panel_text;

@@ -1,4 +1,4 @@
-#include "platform/CodePage.h"
+#include "widgets/TextCodec.h"
 #include "platform/DataFolder.h"
 #include "codes/CodesFrame.h"
 
@@ -17,7 +17,7 @@ bool TFrame_VOZez::LoadDatabase(const std::filesystem::path& fileName) {
     QStringList names;
     names.reserve(gameCount());
     for (int k = 0; k < gameCount(); ++k)
-        names.append(QString::fromStdU16String(cp1251::decode(Games[static_cast<std::size_t>(k)].Name)));
+        names.append(fromCp1251(Games[static_cast<std::size_t>(k)].Name));
     {
         const QSignalBlocker quiet(ListBox1);
         ListBox1->clear();

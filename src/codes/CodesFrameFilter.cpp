@@ -1,4 +1,4 @@
-#include "platform/CodePage.h"
+#include "widgets/TextCodec.h"
 #include "codes/GamePrefix.h"
 #include "codes/CodesFrame.h"
 
@@ -26,7 +26,7 @@ void TFrame_VOZez::selectGame(int index) {
 }
 
 void TFrame_VOZez::selectByText() {
-    const std::string text = cp1251::encode(Edit1->text().toStdU16String());
+    const std::string text = toCp1251(Edit1->text());
     const std::span<const TData> listed(Games.data(), static_cast<std::size_t>(gameCount()));
     selectGame(findGameByPrefix(listed, text));
 }
@@ -64,7 +64,7 @@ void TFrame_VOZez::ListBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoin
     if (!game)
         return;
     Edit1->setProperty("Tag", 0);
-    Edit1->setText(QString::fromStdU16String(cp1251::decode(game->Name)));
+    Edit1->setText(fromCp1251(game->Name));
 }
 
 void TFrame_VOZez::ListBox1KeyUp(int key) {

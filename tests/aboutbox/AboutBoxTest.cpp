@@ -1,6 +1,6 @@
 // The about box: what closes it, what its links open, how they light up, and how it looks.
 #include "aboutbox/ClickLabel.h"
-#include "aboutbox/FrameShape.h"
+#include "widgets/Shape.h"
 #include "aboutbox/AboutBox.h"
 
 #include <QFont>

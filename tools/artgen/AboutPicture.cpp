@@ -24,8 +24,8 @@ Wordmark::Style wordmarkStyle() {
 // "Roda" on the first line, "diva" below it, moved right so that the two lines read as one word.
 void paintName(QPainter& painter) {
     const Wordmark::Style style = wordmarkStyle();
-    const QColor cream = Palette::Cream;
-    const QColor sky = Palette::SkyBlue;
+    const QColor cream = Palette::cream;
+    const QColor sky = Palette::skyBlue;
     const Wordmark::Letters first{"Roda", {cream, cream, cream, cream}, 1};
     const Wordmark::Letters second{"diva", {sky, sky, sky, sky}, -1};
     const qreal firstWidth = Wordmark::width(first, style);
@@ -38,10 +38,10 @@ void paintName(QPainter& painter) {
 
 void paintRule(QPainter& painter) {
     QLinearGradient rule(24, 0, 229, 0);
-    QColor clear = Palette::SkyBlue;
+    QColor clear = Palette::skyBlue;
     clear.setAlpha(0);
     rule.setColorAt(0.0, clear);
-    rule.setColorAt(0.5, Palette::SkyBlue);
+    rule.setColorAt(0.5, Palette::skyBlue);
     rule.setColorAt(1.0, clear);
     painter.fillRect(QRectF(24, 81, 205, 1), rule);
 }
@@ -50,12 +50,12 @@ void paintCredit(QPainter& painter) {
     QFont credit("Liberation Sans", 10);
     credit.setPixelSize(12);
     painter.setFont(credit);
-    painter.setPen(Palette::Cream);
+    painter.setPen(Palette::cream);
     painter.drawText(QRectF(0, 84, AboutSize.width(), 16), Qt::AlignCenter, "© Команда Rodadiva");
 }
 
 QImage drawAbout(int scale) {
-    QImage image = Canvas::blank(AboutSize, scale, Palette::Slate);
+    QImage image = Canvas::blank(AboutSize, scale, Palette::slate);
     QPainter painter(&image);
     Canvas::prepare(painter, scale);
     paintName(painter);

@@ -39,7 +39,7 @@ void paintArrows(QPainter& painter) {
     const qreal midY = 12;
     for (int i = 0; i < 3; ++i) {
         const QPainterPath head = arrowhead(9 + i * 11, midY, 11, 6);
-        QColor colour = Palette::SkyBlue;
+        QColor colour = Palette::skyBlue;
         colour.setAlpha(255 - i * 60);
         painter.fillPath(head.translated(1, 1), QColor(3, 12, 45, 140 - i * 30));
         painter.fillPath(head, colour);
@@ -54,12 +54,12 @@ void paintWord(QPainter& painter) {
     const QRectF box(46, 0, 100, 24);
     painter.setPen(QColor(3, 12, 45, 170));
     painter.drawText(box.translated(1, 1), Qt::AlignCenter, "ПОИСК");
-    painter.setPen(Palette::Cream);
+    painter.setPen(Palette::cream);
     painter.drawText(box, Qt::AlignCenter, "ПОИСК");
 }
 
 QImage drawFind(int scale) {
-    QImage image = Canvas::blank(FindSize, scale, Palette::Slate);
+    QImage image = Canvas::blank(FindSize, scale, Palette::slate);
     QPainter painter(&image);
     Canvas::prepare(painter, scale);
     paintPlate(painter);

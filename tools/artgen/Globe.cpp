@@ -34,7 +34,7 @@ void paintGrid(QPainter& painter, QPointF centre, qreal radius, qreal line) {
     painter.translate(centre);
     painter.rotate(-22);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(withAlpha(Palette::Cream, 190), line, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(withAlpha(Palette::cream, 190), line, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(0, -radius), QPointF(0, radius));
     for (const qreal longitude : {35.0, 68.0}) {
         const qreal halfWidth = radius * qSin(qDegreesToRadians(longitude));
@@ -54,8 +54,8 @@ void paintGrid(QPainter& painter, QPointF centre, qreal radius, qreal line) {
 void paintHighlight(QPainter& painter, QPointF centre, qreal radius) {
     const QPointF spot = centre + QPointF(-0.42 * radius, -0.48 * radius);
     QRadialGradient gloss(spot, 0.45 * radius);
-    gloss.setColorAt(0.0, withAlpha(Palette::White, 200));
-    gloss.setColorAt(1.0, withAlpha(Palette::White, 0));
+    gloss.setColorAt(0.0, withAlpha(Palette::white, 200));
+    gloss.setColorAt(1.0, withAlpha(Palette::white, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(gloss);
     painter.drawEllipse(spot, 0.45 * radius, 0.45 * radius);

@@ -22,10 +22,10 @@ QImage drawIcon(int scale) {
     letter.addText(0, 0, font, "R");
     const QRectF bounds = letter.boundingRect();
     letter.translate(QPointF(16, 16) - bounds.center());
-    painter.setPen(QPen(Palette::Navy, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(Palette::navy, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(letter);
-    painter.fillPath(letter, Palette::Cream);
+    painter.fillPath(letter, Palette::cream);
     return image;
 }
 

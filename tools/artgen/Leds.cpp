@@ -44,9 +44,9 @@ QImage drawLed(int scale, const Glass& left, const Glass& right) {
         paintLamp(painter, QPointF(8.5, 7.5), left);
         paintLamp(painter, QPointF(23.5, 7.5), right);
     }
-    QImage image = Canvas::blank(LedSize, scale, Palette::LedGrey);
+    QImage image = Canvas::blank(LedSize, scale, Palette::ledGrey);
     Canvas::compose(image, layer);
-    Canvas::keepOffKey(image, layer, Palette::LedGrey);
+    Canvas::keepOffKey(image, layer, Palette::ledGrey);
     return image;
 }
 

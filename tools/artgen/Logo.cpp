@@ -22,15 +22,15 @@ QImage drawLogo(int scale) {
         style.tracking = 1;
         style.shadow = 1.5;
         style.gridLine = 1.1;
-        const QColor cream = Palette::Cream;
-        const QColor sky = Palette::SkyBlue;
+        const QColor cream = Palette::cream;
+        const QColor sky = Palette::skyBlue;
         const Wordmark::Letters letters{"Rodadiva", {cream, cream, cream, cream, sky, sky, sky, sky}, 1};
         Wordmark::paint(painter, QPointF(6, 44), letters, style);
     }
-    QImage image = Canvas::blank(LogoSize, scale, Palette::Slate);
-    Canvas::splitBackground(image, scale, NavyRows, Palette::Navy, Palette::Slate);
+    QImage image = Canvas::blank(LogoSize, scale, Palette::slate);
+    Canvas::splitBackground(image, scale, NavyRows, Palette::navy, Palette::slate);
     Canvas::compose(image, layer);
-    Canvas::keepOffKey(image, layer, Palette::Slate);
+    Canvas::keepOffKey(image, layer, Palette::slate);
     return image;
 }
 

@@ -41,10 +41,10 @@ QImage mockUp(int scale) {
     for (const Picture& picture : allPictures())
         byName.emplace(picture.name, picture);
     QImage canvas(QSize(792, 230) * scale, QImage::Format_RGB32);
-    canvas.fill(Palette::Slate);
+    canvas.fill(Palette::slate);
     QPainter painter(&canvas);
-    painter.fillRect(0, 0, 792 * scale, 17 * scale, Palette::Navy);
-    painter.fillRect(0, 165 * scale, 792 * scale, 19 * scale, Palette::Navy);
+    painter.fillRect(0, 0, 792 * scale, 17 * scale, Palette::navy);
+    painter.fillRect(0, 165 * scale, 792 * scale, 19 * scale, Palette::navy);
     for (const Placement& item : Header) {
         QImage image = byName.at(item.name).draw(scale);
         if (item.keyed) {

@@ -13,8 +13,8 @@ constexpr QSize SwitchSize(118, 45);
 constexpr int NavyRows = 10;
 
 QImage background(int scale) {
-    QImage image = Canvas::blank(SwitchSize, scale, Palette::Slate);
-    Canvas::splitBackground(image, scale, NavyRows, Palette::Navy, Palette::Slate);
+    QImage image = Canvas::blank(SwitchSize, scale, Palette::slate);
+    Canvas::splitBackground(image, scale, NavyRows, Palette::navy, Palette::slate);
     return image;
 }
 
@@ -49,8 +49,8 @@ void paintArrows(QPainter& painter) {
     const QPainterPath down = flip.map(up);
     painter.fillPath(up.translated(1, 1), QColor(3, 12, 45, 150));
     painter.fillPath(down.translated(1, 1), QColor(3, 12, 45, 150));
-    painter.fillPath(up, Palette::Cream);
-    painter.fillPath(down, Palette::SkyBlue);
+    painter.fillPath(up, Palette::cream);
+    painter.fillPath(down, Palette::skyBlue);
 }
 
 void paintLine(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour) {
@@ -69,8 +69,8 @@ QImage drawLayer(int scale) {
     QFont font("Liberation Sans", 10, QFont::Bold);
     font.setPixelSize(16);
     painter.setFont(font);
-    paintLine(painter, QRectF(26, 3, 88, 20), "Диск", Palette::Cream);
-    paintLine(painter, QRectF(26, 22, 88, 20), "КОДекс", Palette::SkyBlue);
+    paintLine(painter, QRectF(26, 3, 88, 20), "Диск", Palette::cream);
+    paintLine(painter, QRectF(26, 22, 88, 20), "КОДекс", Palette::skyBlue);
     return layer;
 }
 

@@ -118,8 +118,8 @@ void paintSymbol(QPainter& painter, Symbol symbol, Look look) {
 
 Picture button(const QString& name, Symbol symbol, Look look) {
     return {name, ButtonSize, Destination::Assets, [symbol, look](int scale) {
-                QImage image = Canvas::blank(ButtonSize, scale, Palette::Slate);
-                Canvas::splitBackground(image, scale, NavyRows, Palette::Navy, Palette::Slate);
+                QImage image = Canvas::blank(ButtonSize, scale, Palette::slate);
+                Canvas::splitBackground(image, scale, NavyRows, Palette::navy, Palette::slate);
                 QPainter painter(&image);
                 Canvas::prepare(painter, scale);
                 paintBody(painter, look);
