@@ -1,4 +1,5 @@
 #include "codes/CodesFrame.h"
+#include "widgets/PaneWidth.h"
 
 #include "widgets/Palette.h"
 #include "widgets/Shape.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int PanelTopHeight = 19;
 constexpr int PanelTopRightHeight = 29;
 constexpr int EdgeWidth = 2;
-constexpr int ListWidth = 200;
 constexpr int ListItemHeight = 13;
 
 const QString FilterHint = QStringLiteral("  Введите сюда название игры");
@@ -158,7 +158,7 @@ void TFrame_VOZez::arrangeControls() {
 
     Shape1->setFixedWidth(EdgeWidth);
     Shape2->setFixedWidth(EdgeWidth);
-    Panel_find->setFixedWidth(ListWidth);
+    Panel_find->setFixedWidth(PaneWidth::AtStart);
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);

@@ -1,4 +1,5 @@
 #include "codes/CodesFrame.h"
+#include "widgets/PaneWidth.h"
 
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -9,15 +10,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-namespace {
-
-constexpr int NarrowestList = 200;
-constexpr int WidestList = 600;
-
-} // namespace
-
 void TFrame_VOZez::Splitter1CanResize(int& NewSize, bool& Accept) {
-    if (NewSize > WidestList || NewSize < NarrowestList)
+    if (!PaneWidth::accepted(NewSize))
         Accept = false;
 }
 

@@ -41,6 +41,9 @@ public:
     explicit TForm1(Environment environment, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The width of the status bar's progress panel; the status line takes the rest.
+    static constexpr int ProgressPanelWidth = 190;
+
     // The about box, created by the program entry after the main window.
     void setAboutBox(TForm2* aboutBox) { aboutBox_ = aboutBox; }
 

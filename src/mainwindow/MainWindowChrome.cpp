@@ -1,6 +1,7 @@
 // The self-drawn window chrome: the hover-lit buttons, minimise, maximise/restore and close, moving the
 // window by its decorations, resizing, the splitter's limits and the window's context menu.
 #include "mainwindow/ContentsTreeView.h"
+#include "widgets/PaneWidth.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Tag.h"
@@ -107,8 +108,8 @@ void TForm1::Image_max_2MouseUp() {
     repaint();
     RichEdit1->setUpdatesEnabled(false);
     RichEdit1->setUpdatesEnabled(true);
-    mxStatusBar1->Panels()->Items(1)->setWidth(190);
-    mxStatusBar1->Panels()->Items(0)->setWidth(mxStatusBar1->width() - 190);
+    mxStatusBar1->Panels()->Items(1)->setWidth(ProgressPanelWidth);
+    mxStatusBar1->Panels()->Items(0)->setWidth(mxStatusBar1->width() - ProgressPanelWidth);
 }
 
 void TForm1::Image_Min_2MouseUp() {
@@ -128,7 +129,7 @@ void TForm1::FormResize() {
 }
 
 void TForm1::Splitter1CanResize(int& NewSize, bool& Accept) {
-    if (NewSize > 600 || NewSize < 200)
+    if (!PaneWidth::accepted(NewSize))
         Accept = false;
 }
 

@@ -1,6 +1,7 @@
 // The window's controls: their places at the design size 792 × 566, anchoring, colours, fonts, captions,
 // tab order and the context menus.
 #include "mainwindow/Anchors.h"
+#include "widgets/PaneWidth.h"
 #include "assets/Artwork.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
@@ -169,7 +170,7 @@ void TForm1::createHeader() {
     line->setWidth(600);
     progress->setStyle(psProgress);
     progress->setAlignment(taRightJustify);
-    progress->setWidth(190);
+    progress->setWidth(ProgressPanelWidth);
     progress->ProgressBar()->setProgressColor(Palette::cream);
     progress->ProgressBar()->setBoxCount(20);
     progress->ProgressBar()->setColor(Palette::navy);
@@ -202,7 +203,7 @@ void TForm1::createContentPanel() {
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setFont(pixelFont(QStringLiteral("Times New Roman"), 13));
     TreeView1->setMinimumWidth(150);
-    TreeView1->setFixedWidth(200);
+    TreeView1->setFixedWidth(PaneWidth::AtStart);
     TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
     TreeView1->setAccessibleName(QStringLiteral("Содержание"));
     {

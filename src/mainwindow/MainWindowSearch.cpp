@@ -1,5 +1,6 @@
 // The search over every disc and its history.
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/SettingsKeys.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Tag.h"
@@ -16,7 +17,6 @@
 namespace {
 
 const QString HiddenCommand = QStringLiteral("UowkLckz.Lzxme.Szkxu");
-constexpr int HistorySize = 10;
 
 // Blanks (U+0020 only) cut at both ends and, when more than two characters remain, inner runs of blanks
 // made one.
@@ -47,7 +47,7 @@ void TForm1::FindClick() {
     ComboBox2->setEditText(phrase);
     if (!phrase.isEmpty() && ComboBox2->findText(phrase, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
         ComboBox2->addItem(phrase);
-        if (ComboBox2->count() > HistorySize)
+        if (ComboBox2->count() > Settings::SearchHistorySize)
             ComboBox2->removeItem(0);
         ComboBox2->setEditText(phrase);
     }

@@ -1,5 +1,8 @@
 // Start-up, the first show and closing: the settings file, the data folder and the first tree.
 #include "assets/Artwork.h"
+#include "widgets/Palette.h"
+#include "mainwindow/SettingsKeys.h"
+#include "widgets/PaneWidth.h"
 #include "catalogue/CatalogueFile.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
@@ -22,11 +25,6 @@
 
 namespace {
 
-constexpr int DefaultPaneWidth = 200;
-
-// A saved width outside 200..600 is replaced by 200.
-int paneWidth(int saved) { return saved < 200 || saved > 600 ? DefaultPaneWidth : saved; }
-
 std::filesystem::path localPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
 } // namespace
@@ -36,28 +34,28 @@ void TForm1::FormCreate() {
     AppPath = environment_.appPath;
 
     const ProfileFile settings(localPath(environment_.settingsPath));
-    Splitter1->setFollowedWidth(paneWidth(settings.readInteger("Boot", "SplitterPos", DefaultPaneWidth)));
-    if (settings.readBool("Boot", "Maximized", false))
+    Splitter1->setFollowedWidth(PaneWidth::orAtStart(settings.readInteger(Settings::Boot, Settings::TreeWidth, PaneWidth::AtStart)));
+    if (settings.readBool(Settings::Boot, Settings::Maximized, false))
         setWindowState(windowState() | Qt::WindowMaximized);
-    for (int n = 1; n <= 10; ++n) {
-        const std::string key = "find" + std::to_string(n);
-        if (settings.hasKey("boot", key))
-            ComboBox2->addItem(fromCp1251(settings.readString("Boot", key, "")));
+    for (int n = 1; n <= Settings::SearchHistorySize; ++n) {
+        const std::string key = Settings::FindPrefix + std::to_string(n);
+        if (settings.hasKey(Settings::Boot, key))
+            ComboBox2->addItem(fromCp1251(settings.readString(Settings::Boot, key, "")));
     }
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->setEditText(QString());
-    Frame_VOZez1->Splitter1->setFollowedWidth(paneWidth(settings.readInteger("VOZez", "SplitterPos", DefaultPaneWidth)));
-    IsNumberInStatusLine = settings.readBool("Options", "IsNumberInStatusLine", false);
+    Frame_VOZez1->Splitter1->setFollowedWidth(PaneWidth::orAtStart(settings.readInteger(Settings::Codes, Settings::ListWidth, PaneWidth::AtStart)));
+    IsNumberInStatusLine = settings.readBool(Settings::Options, Settings::NumberInStatusLine, false);
 
     if (Frame_VOZez1->LoadDatabase(localPath(AppPath + QStringLiteral("data/vozez.dat")))) {
         Image_mag2kod->show();
         delete Image_mag2kod_disabled;
         Image_mag2kod_disabled = nullptr;
-        VOZezActiveAtStart = settings.readBool("VOZez", "Active", false);
+        VOZezActiveAtStart = settings.readBool(Settings::Codes, Settings::CodesActive, false);
     }
 
     InstallHoverHooks();
-    mxStatusBar1->setFontColor(QColor(0xEF, 0xEB, 0xBE));
+    mxStatusBar1->setFontColor(Palette::cream);
     SearchInArticles = true;
     loadDiscs();
 }
@@ -84,12 +82,12 @@ void TForm1::FormShow() {
 
 void TForm1::FormClose() {
     ProfileFile settings(localPath(environment_.settingsPath));
-    settings.writeInteger("Boot", "SplitterPos", TreeView1->width());
-    settings.writeBool("Boot", "Maximized", (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized);
+    settings.writeInteger(Settings::Boot, Settings::TreeWidth, TreeView1->width());
+    settings.writeBool(Settings::Boot, Settings::Maximized, (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized);
     for (int n = 1; n <= ComboBox2->count(); ++n)
-        settings.writeString("Boot", "Find" + std::to_string(n), toCp1251(ComboBox2->itemText(n - 1)));
-    settings.writeInteger("VOZez", "SplitterPos", Frame_VOZez1->Panel_find->width());
-    settings.writeBool("VOZez", "Active", Frame_VOZez1->isVisibleTo(this));
+        settings.writeString(Settings::Boot, Settings::FindPrefix + std::to_string(n), toCp1251(ComboBox2->itemText(n - 1)));
+    settings.writeInteger(Settings::Codes, Settings::ListWidth, Frame_VOZez1->Panel_find->width());
+    settings.writeBool(Settings::Codes, Settings::CodesActive, Frame_VOZez1->isVisibleTo(this));
     std::string error;
     if (!settings.save(&error))
         std::cerr << "rodadiva: the settings were not saved to " << environment_.settingsPath.toStdString() << ": "
