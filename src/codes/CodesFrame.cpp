@@ -3,6 +3,7 @@
 
 #include "widgets/Palette.h"
 #include "widgets/Shape.h"
+#include "widgets/Tag.h"
 #include "widgets/Splitter.h"
 
 #include <QAction>
@@ -98,7 +99,7 @@ void TFrame_VOZez::createControls() {
     setColour(Edit1, QPalette::Base, Qt::white);
     Edit1->setText(FilterHint);
     Edit1->setCursorPosition(0);
-    Edit1->setProperty("Tag", 0);
+    setFilterMode(FilterMode::ShowingName);
 
     Shape6 = shape(QStringLiteral("Shape6"), Panel_find, Palette::cream, Palette::cream);
 
@@ -112,7 +113,7 @@ void TFrame_VOZez::createControls() {
     ListBox1->setItemDelegate(new FixedRowDelegate(ListItemHeight, ListBox1));
     ListBox1->setTextElideMode(Qt::ElideNone);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox1->setProperty("Tag", -1);
+    setGameShown(-1);
 
     Splitter1 = new Splitter(Panel_find, this);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
@@ -234,3 +235,11 @@ void TFrame_VOZez::relayout() {
 void TFrame_VOZez::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
+
+TFrame_VOZez::FilterMode TFrame_VOZez::filterMode() const { return static_cast<FilterMode>(tagOf(Edit1)); }
+
+void TFrame_VOZez::setFilterMode(FilterMode mode) { setTag(Edit1, static_cast<int>(mode)); }
+
+int TFrame_VOZez::gameShown() const { return tagOf(ListBox1); }
+
+void TFrame_VOZez::setGameShown(int line) { setTag(ListBox1, line); }

@@ -32,26 +32,26 @@ public:
     explicit TFrame_VOZez(QWidget* parent = nullptr);
     ~TFrame_VOZez() override;
 
-    QFrame* Panel_top;
-    TShape* Shape4;
-    TShape* Shape5;
-    TShape* Shape1;
-    TShape* Shape2;
+    QFrame* Panel_top;              // the strip across the top of the frame
+    TShape* Shape4;                 // the navy edge at the top strip's left
+    TShape* Shape5;                 // the navy edge at the top strip's right
+    TShape* Shape1;                 // the navy strip along the left edge; pressing on it moves the window
+    TShape* Shape2;                 // the navy strip along the right edge; pressing on it moves the window
     // The list panel; its width is the list width (200 at start). Set it with
     // Splitter1->setFollowedWidth(width), which places the panes at once.
     QFrame* Panel_find;
-    TShape* Shape3;
-    QLineEdit* Edit1;
-    TShape* Shape6;
-    QListWidget* ListBox1;
-    Splitter* Splitter1;
-    QFrame* Panel_text;
-    QFrame* Panel_top_right;
-    QTextEdit* RichEdit1;
-    QMenu* PopupMenu_FRM_ListBox;
-    QAction* N2;
-    QMenu* PopupMenu_FRM_RichEdit;
-    QAction* N1;
+    TShape* Shape3;                 // the white box with a black outline around the filter box
+    QLineEdit* Edit1;               // the filter box: typing the beginning of a game's name selects it
+    TShape* Shape6;                 // the cream margin strip left of the game list
+    QListWidget* ListBox1;          // the game list
+    Splitter* Splitter1;            // the splitter between the game list and the codes pane
+    QFrame* Panel_text;             // the panel holding the codes pane
+    QFrame* Panel_top_right;        // the strip above the codes pane
+    QTextEdit* RichEdit1;           // the codes pane: the chosen game's codes
+    QMenu* PopupMenu_FRM_ListBox;   // the game list's context menu
+    QAction* N2;                    // its item "copy" (the game's name)
+    QMenu* PopupMenu_FRM_RichEdit;  // the codes pane's context menu
+    QAction* N1;                    // its item "copy" (the selected text)
 
     // The games of the database in file order, plus one spare entry (see readCodesDatabase); line k
     // of ListBox1 is Games[k]. Filled by LoadDatabase only.
@@ -61,6 +61,14 @@ public:
     // raises itself come here. It starts as the frame's own ListBox1MouseUp; the window that hosts the
     // frame may replace it with a handler that calls ListBox1MouseUp first.
     std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)> OnListBox1MouseUp;
+
+    // The filter box's mode (its Tag): showing the hint or the chosen game's name, or cleared for typing.
+    enum class FilterMode { ShowingName = 0, Typing = 1 };
+    FilterMode filterMode() const;
+    void setFilterMode(FilterMode mode);
+    // The line of the game whose codes the pane shows (the list's Tag), -1 before the first.
+    int gameShown() const;
+    void setGameShown(int line);
 
     // The window that pressing on the frame's edges or list panel moves.
     void SetMainWindow(QWidget* handle);

@@ -25,9 +25,9 @@ QTextCharFormat plainCharacters() {
 
 void TFrame_VOZez::ListBox1Click() {
     const int index = ListBox1->currentRow();
-    if (index == ListBox1->property("Tag").toInt())
+    if (index == gameShown())
         return;
-    ListBox1->setProperty("Tag", index);
+    setGameShown(index);
     showCodes(index);
 }
 

@@ -21,7 +21,7 @@ bool TFrame_VOZez::LoadDatabase(const std::filesystem::path& fileName) {
     {
         const QSignalBlocker quiet(ListBox1);
         ListBox1->clear();
-        ListBox1->setProperty("Tag", -1);
+        setGameShown(-1);
         ListBox1->addItems(names);
     }
     selectGame(0);

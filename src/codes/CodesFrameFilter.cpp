@@ -7,14 +7,6 @@
 #include <QSignalBlocker>
 #include <span>
 
-namespace {
-
-int tagOf(const QWidget* control) {
-    return control->property("Tag").toInt();
-}
-
-} // namespace
-
 // Selects the line without running the list's own selection event; a line that does not exist leaves
 // the selection as it was.
 void TFrame_VOZez::selectGame(int index) {
@@ -37,10 +29,10 @@ void TFrame_VOZez::raiseListBox1MouseUp() {
 }
 
 void TFrame_VOZez::Edit1Click() {
-    if (tagOf(Edit1) != 0)
+    if (filterMode() != FilterMode::ShowingName)
         return;
     Edit1->clear();
-    Edit1->setProperty("Tag", 1);
+    setFilterMode(FilterMode::Typing);
 }
 
 void TFrame_VOZez::Edit1KeyPress(QChar) {
@@ -58,12 +50,12 @@ void TFrame_VOZez::Edit1KeyUp(int) {
 }
 
 void TFrame_VOZez::ListBox1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
-    if (Edit1->hasFocus() || tagOf(Edit1) != 1)
+    if (Edit1->hasFocus() || filterMode() != FilterMode::Typing)
         return;
     const TData* game = selectedGame();
     if (!game)
         return;
-    Edit1->setProperty("Tag", 0);
+    setFilterMode(FilterMode::ShowingName);
     Edit1->setText(fromCp1251(game->Name));
 }
 

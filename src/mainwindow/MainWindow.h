@@ -47,42 +47,42 @@ public:
     // The about box, created by the program entry after the main window.
     void setAboutBox(TForm2* aboutBox) { aboutBox_ = aboutBox; }
 
-    // Controls, in creation order.
-    TShape* Shape1;
-    TImage* Image_exit_1;
-    TImage* Image_exit_2;
-    TImage* Image_exit_3;
-    TImage* Image_max_3;
-    TImage* Image_max_4;
-    TImage* Image_Min_1;
-    TImage* Image_Min_2;
-    TImage* Image1;
-    TShape* Shape2;
-    TShape* Shape5;
-    TImage* Image_mag2kod;
-    TImage* Image_find;
-    TImage* Image_mag2kod_disabled; // destroyed when the codes database loads
-    TFrame_VOZez* Frame_VOZez1;
-    QComboBox* ComboBox1;
-    QGroupBox* GroupBox1;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QComboBox* ComboBox2;
-    TmxStatusBar* mxStatusBar1;
-    QCheckBox* CheckBox3;
-    QWidget* Panel1;
-    Splitter* Splitter1;
-    TShape* Shape4;
-    TShape* Shape3;
-    TContentsTreeView* TreeView1;
-    QTextEdit* RichEdit1;
-    QLabel* StaticText1;
-    QMenu* PopupMenu1;
-    QAction* J1;
-    QMenu* PopupMenu_RichEdit;
-    QAction* N1;
-    QMenu* PopupMenu_TreeView;
-    QAction* N2;
+    // Controls, in creation order (a later one lies on top of an earlier one).
+    TShape* Shape1;                 // the navy title strip; pressing on it moves the window
+    TImage* Image_exit_1;           // close button, normal picture
+    TImage* Image_exit_2;           // close button under the pointer; its click closes the window
+    TImage* Image_exit_3;           // close button, pressed picture
+    TImage* Image_max_3;            // maximise/restore button, normal picture
+    TImage* Image_max_4;            // maximise/restore button under the pointer
+    TImage* Image_Min_1;            // minimise button, normal picture
+    TImage* Image_Min_2;            // minimise button under the pointer
+    TImage* Image1;                 // the logo; pressing on it moves the window
+    TShape* Shape2;                 // the navy strip along the left edge
+    TShape* Shape5;                 // the navy strip along the right edge
+    TImage* Image_mag2kod;          // the view switch between the catalogue and the codes
+    TImage* Image_find;             // the search button
+    TImage* Image_mag2kod_disabled; // the greyed view switch; destroyed when the codes database loads
+    TFrame_VOZez* Frame_VOZez1;     // the codes view, covering the disc controls and the content panel
+    QComboBox* ComboBox1;           // the disc list (in results mode its text is the searched phrase)
+    QGroupBox* GroupBox1;           // the "search options" group
+    QCheckBox* CheckBox1;           // "search in titles only"
+    QCheckBox* CheckBox2;           // "show all discs": one tree of every disc
+    QComboBox* ComboBox2;           // the search box with the history of searched phrases
+    TmxStatusBar* mxStatusBar1;     // the status bar: the status line and the progress boxes
+    QCheckBox* CheckBox3;           // "match case"
+    QWidget* Panel1;                // the content panel: tree, splitter and article pane
+    Splitter* Splitter1;            // the splitter between the tree and the article pane
+    TShape* Shape4;                 // the navy strip at the content panel's left edge
+    TShape* Shape3;                 // the navy strip at the content panel's right edge
+    TContentsTreeView* TreeView1;   // the contents tree
+    QTextEdit* RichEdit1;           // the article pane
+    QLabel* StaticText1;            // a hidden label the search writes its hit count into
+    QMenu* PopupMenu1;              // the window's context menu
+    QAction* J1;                    // its item "about the program"
+    QMenu* PopupMenu_RichEdit;      // the article pane's context menu
+    QAction* N1;                    // its item "copy" (the selected text)
+    QMenu* PopupMenu_TreeView;      // the tree's context menu
+    QAction* N2;                    // its item "copy" (the entry's title)
 
     // Program-wide state.
     QString AppPath;
@@ -94,6 +94,15 @@ public:
     QString CodesStatusText;
 
     ContentsTreeModel* treeModel() const { return treeModel_; }
+
+    // Results mode: the disc list's Tag is 1 while its text holds the phrase of a search that found hits.
+    bool showingSearchResults() const;
+    void setShowingSearchResults(bool shown);
+    // The codes view is shown: the view switch's Tag is 1.
+    bool codesViewShown() const;
+    void setCodesViewShown(bool shown);
+    // The catalogue of the disc on a line of the disc list (the list counts from 0, Catalogues from 1).
+    const MassZap& discOnLine(int line) const { return catalogues[static_cast<std::size_t>(line) + 1]; }
 
     // Start-up, show and close.
     void FormCreate();

@@ -30,8 +30,8 @@ void TForm1::ComboBox1Change() {
         const QSignalBlocker blocker(ComboBox1);
         ComboBox1->setCurrentIndex(found);
     }
-    BuildContentsTree(catalogues[static_cast<std::size_t>(found + 1)]);
-    setTag(ComboBox1, 0);
+    BuildContentsTree(discOnLine(found));
+    setShowingSearchResults(false);
 }
 
 // A typed character: the text is completed with the first disc name that begins with it (letters
@@ -73,9 +73,9 @@ void TForm1::CheckBox2Click() {
     } else {
         const int selected = ComboBox1->currentIndex();
         ComboBox1->setEditText(selected >= 0 ? ComboBox1->itemText(selected) : QString());
-        BuildContentsTree(catalogues[static_cast<std::size_t>(selected + 1)]);
+        BuildContentsTree(discOnLine(selected));
         ComboBox1->setEnabled(true);
-        setTag(ComboBox1, 0);
+        setShowingSearchResults(false);
     }
     mxStatusBar1->Panels()->Items(1)->ProgressBar()->setPosition(0);
 }
@@ -89,7 +89,7 @@ void TForm1::TreeView2Change() {
         RichEdit1->clear();
     } else {
         std::optional<PhraseMatcher> phrase;
-        if (tagOf(ComboBox1) == 1 && SearchInArticles)
+        if (showingSearchResults() && SearchInArticles)
             if (auto bytes = toCp1251Exactly(ComboBox1->currentText()))
                 phrase.emplace(*bytes, CheckBox3->isChecked());
         showArticle(*RichEdit1, renderArticle(article.lines(), phrase ? &*phrase : nullptr));

@@ -61,7 +61,7 @@ void TForm1::FindClick() {
                                 [this](std::size_t disc, std::size_t discs) { setProgress(disc, discs); });
     if (hits.size() > 1) {
         ComboBox1->setEditText(phrase);
-        setTag(ComboBox1, 1);
+        setShowingSearchResults(true);
         BuildContentsTree(hits);
     } else {
         BuildContentsTree(MassZap(1));

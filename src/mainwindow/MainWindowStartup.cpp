@@ -72,7 +72,7 @@ void TForm1::loadDiscs() {
     if (ComboBox1->count() > 0)
         ComboBox1->setCurrentIndex(0);
     catalogues = LoadCatalogues(discs);
-    BuildContentsTree(catalogues[static_cast<std::size_t>(ComboBox1->currentIndex() + 1)]);
+    BuildContentsTree(discOnLine(ComboBox1->currentIndex()));
 }
 
 void TForm1::FormShow() {

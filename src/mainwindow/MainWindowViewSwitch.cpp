@@ -27,13 +27,13 @@ void TForm1::Image_mag2kodClick() {
                                     static_cast<QWidget*>(Image_find), static_cast<QWidget*>(GroupBox1),
                                     static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2),
                                     static_cast<QWidget*>(CheckBox3)};
-    if (tagOf(Image_mag2kod) == 0) {
+    if (!codesViewShown()) {
         CatalogueStatusText = statusText();
         setShown(catalogueControls, false);
         Frame_VOZez1->ShowAnimated();
         Panel1->hide();
         setStatusText(CodesStatusText);
-        setTag(Image_mag2kod, 1);
+        setCodesViewShown(true);
         Frame_VOZez1->raiseListBox1MouseUp();
     } else {
         Panel1->show();
@@ -41,7 +41,7 @@ void TForm1::Image_mag2kodClick() {
         Frame_VOZez1->HideAnimated();
         setShown(catalogueControls, true);
         setStatusText(CatalogueStatusText);
-        setTag(Image_mag2kod, 0);
+        setCodesViewShown(false);
     }
 }
 
