@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the committed .clang-tidy over every C++ file of the normal build (the product,
+# the tests, the benchmark and the fuzz checks when they are configured), and fails on any finding.
+#   scripts/tidy.sh [file-regex]     e.g. scripts/tidy.sh 'src/catalogue/'
+# It configures and builds build/test (as scripts/test.sh does) for the compile commands and the
+# generated sources the files include.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+if ! command -v run-clang-tidy >/dev/null; then
+  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends clang-tidy
+fi
+
+build="$root/build/test"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRODADIVA_TESTS=ON -DRODADIVA_WERROR=ON >/dev/null
+# The moc and resource sources the files include must exist before they can be read.
+cmake --build "$build" -j"$(nproc)" >/dev/null
+
+filter=${1:-"$root/(src|tests|bench|fuzz|tools|assets)/"}
+run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$filter" 2>&1 | grep -vE '^[0-9]+ warnings? generated|^Suppressed|^Use -header-filter|^clang-tidy|^$' | tee "$build/tidy.log"
+if grep -qE '(warning|error): ' "$build/tidy.log"; then
+  echo "clang-tidy found the problems above."
+  exit 1
+fi
+echo "clang-tidy: clean."
