@@ -4,7 +4,6 @@
 #include "widgets/PaneWidth.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 #include "widgets/Splitter.h"
 #include "mainwindow/MainWindow.h"
 #include "aboutbox/AboutBox.h"

@@ -3,7 +3,6 @@
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 #include "catalogue/Search.h"
 #include "widgets/TextCodec.h"
 #include "mainwindow/MainWindow.h"

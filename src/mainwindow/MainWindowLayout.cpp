@@ -6,7 +6,6 @@
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 #include "widgets/Palette.h"
 #include "widgets/Splitter.h"
 #include "mainwindow/MainWindow.h"

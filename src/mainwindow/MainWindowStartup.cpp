@@ -7,7 +7,6 @@
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 #include "platform/DataFolder.h"
 #include "catalogue/DiscOrder.h"
 #include "platform/ProfileFile.h"

@@ -2,7 +2,6 @@
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 #include "widgets/TextCodec.h"
 #include "mainwindow/MainWindow.h"
 #include "codes/CodesFrame.h"

@@ -4,7 +4,6 @@
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 #include "codes/CodesFrame.h"
 
 #include <QAbstractItemModel>
