@@ -1,18 +1,16 @@
 // The real program's command line, as a table: what it prints, its exit code, and whether a window
 // opens. The cases that must end before any window run without a display, so that trying to open one
 // would fail them; the others run in the X server the test was started in (xvfb-run).
-#include "version/Version.h"
-
 #include "QtPrinters.h"
+#include "version/Version.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -71,7 +69,8 @@ TEST_P(ProgramCommandLine, printsExitsAndOpensAsItShould) {
     program.start(QStringLiteral(RODADIVA_PROGRAM), arguments);
     ASSERT_TRUE(program.waitForStarted(10000));
     if (c.opensWindow) {
-        const int closed = QProcess::execute(QStringLiteral(RODADIVA_CLOSE_WINDOW), {QStringLiteral("Rodadiva"), QStringLiteral("60")});
+        const int closed = QProcess::execute(QStringLiteral(RODADIVA_CLOSE_WINDOW),
+                                             {QStringLiteral("Rodadiva"), QStringLiteral("60")});
         EXPECT_EQ(closed, 0) << "the window did not map or could not be closed";
     }
     ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
@@ -102,10 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknownOption", {"--colour"}, 2, false, {}, "rodadiva: неизвестный параметр --colour"},
         Case{"missingFolder", {"{missing}"}, 2, false, {}, "rodadiva: папка «{missing}» не найдена\n"},
         Case{"fileAsFolder", {"{file}"}, 2, false, {}, "rodadiva: «{file}» не папка\n"},
-        Case{"emptyFolder", {"{empty}"}, 0, true, {},
+        Case{"emptyFolder",
+             {"{empty}"},
+             0,
+             true,
+             {},
              "status line: Нет каталогов дисков (*.gdf) в папке {empty}\n"},
-        Case{"folderWithCatalogues", {"{discs}"}, 0, true, {},
-             "data folder: {discs}\nrodadiva.startup: discs: 2 shown: CD 8) Август 2003\nrodadiva.startup: status line: \n"}),
+        Case{"folderWithCatalogues",
+             {"{discs}"},
+             0,
+             true,
+             {},
+             "data folder: {discs}\nrodadiva.startup: discs: 2 shown: CD 8) Август 2003\nrodadiva.startup: "
+             "status line: \n"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
