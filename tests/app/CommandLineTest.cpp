@@ -16,6 +16,10 @@ struct Case {
     QString messageHolds; // empty: no message
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CommandLineCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineCases, readsTheArguments) {

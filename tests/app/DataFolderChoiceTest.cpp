@@ -31,6 +31,10 @@ struct Choice {
     QString chosen;               // relative to the tree
 };
 
+void PrintTo(const Choice& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DataFolderChoices : public DataFolderChoiceTest, public ::testing::WithParamInterface<Choice> {};
 
 TEST_P(DataFolderChoices, takesTheFirstThatExists) {

@@ -23,6 +23,10 @@ struct Case {
     QString stderrHolds; // for a window: what start-up reports (the rodadiva.startup log)
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ProgramCommandLine : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
