@@ -33,7 +33,7 @@ need_packages() {
 
 # The release build of the benchmark, the corpus generator and the program.
 build_release() {
-  "$source_dir/scripts/setup.sh" >&2
+  "$source_dir/scripts/setup.sh" bench >&2
   need_packages jq xdotool x11-utils
   # Warnings are reported but do not stop this build: g++ 12 gives false -Wrestrict warnings at -O3.
   cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DRODADIVA_BENCH=ON -DRODADIVA_TESTS=OFF \

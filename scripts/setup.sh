@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Rodadiva need, when any is missing.
+# Installs the Debian packages that Rodadiva needs, when any is missing:
+#   scripts/setup.sh [test] [package] [fuzz] [bench]
+# With no argument: what building and running the program need. Each argument adds what that command
+# needs: test (scripts/test.sh: GoogleTest, the X server, the desktop validators and the package checks),
+# package (scripts/package.sh), fuzz (scripts/fuzz.sh: clang and its sanitizer runtime), bench
+# (bench/run.sh: Google Benchmark).
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth libx11-dev
-  clang libclang-rt-14-dev
+  fonts-liberation qt6-translations-l10n
 )
+for need in "$@"; do
+  case "$need" in
+    test) packages+=(libgtest-dev libgmock-dev xvfb xauth libx11-dev desktop-file-utils appstream dpkg-dev file lintian) ;;
+    package) packages+=(dpkg-dev file lintian) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    bench) packages+=(libbenchmark-dev) ;;
+    *) echo "usage: $0 [test] [package] [fuzz] [bench]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # RODADIVA_SANITIZE=ON builds with AddressSanitizer and UndefinedBehaviorSanitizer instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 
 sanitize=${RODADIVA_SANITIZE:-OFF}
 build="$root/build/test"

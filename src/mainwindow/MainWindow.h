@@ -33,8 +33,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     struct Environment {
-        QString appPath;      // the program's folder, ending in "/"; the data folder is appPath + "data/"
+        QString appPath;      // the program's folder, ending in "/"
         QString settingsPath; // the settings file "rodadiva.ini"
+        QString dataFolder{}; // the folder of the catalogues and vozez.dat; empty: appPath + "data"
     };
 
     // Creates the window and runs the whole start-up (FormCreate).

@@ -17,6 +17,7 @@
 #include "statusbar/mxStatusBar.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QTextEdit>
 
@@ -25,6 +26,10 @@
 namespace {
 
 std::filesystem::path localPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+QString dataFolderOf(const TForm1::Environment& environment) {
+    return environment.dataFolder.isEmpty() ? environment.appPath + QStringLiteral("data") : environment.dataFolder;
+}
 
 } // namespace
 
@@ -46,7 +51,7 @@ void TForm1::FormCreate() {
     Frame_VOZez1->Splitter1->setFollowedWidth(PaneWidth::orAtStart(settings.readInteger(Settings::Codes, Settings::ListWidth, PaneWidth::AtStart)));
     IsNumberInStatusLine = settings.readBool(Settings::Options, Settings::NumberInStatusLine, false);
 
-    if (Frame_VOZez1->LoadDatabase(localPath(AppPath + QStringLiteral("data/vozez.dat")))) {
+    if (Frame_VOZez1->LoadDatabase(localPath(dataFolderOf(environment_) + QStringLiteral("/vozez.dat")))) {
         Image_mag2kod->show();
         delete Image_mag2kod_disabled;
         Image_mag2kod_disabled = nullptr;
@@ -60,7 +65,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::loadDiscs() {
-    std::vector<CatalogueFile> files = listCatalogueFiles(localPath(AppPath + QStringLiteral("data")));
+    const QString dataFolder = dataFolderOf(environment_);
+    std::vector<CatalogueFile> files = listCatalogueFiles(localPath(dataFolder));
     sortNewestFirst(files, [](const CatalogueFile& f) { return std::string_view(f.discName); });
     std::vector<DiscSource> discs;
     discs.reserve(files.size());
@@ -72,6 +78,9 @@ void TForm1::loadDiscs() {
         ComboBox1->setCurrentIndex(0);
     catalogues = LoadCatalogues(discs);
     BuildContentsTree(discOnLine(ComboBox1->currentIndex()));
+    // An empty window says why it is empty.
+    if (files.empty())
+        setStatusText(QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1").arg(QDir::toNativeSeparators(dataFolder)));
 }
 
 void TForm1::FormShow() {

@@ -25,3 +25,14 @@ std::vector<Picture> aboutPictures();
 std::vector<Picture> ledPictures();
 
 std::vector<Picture> allPictures();
+
+// The program's icon for the desktop's icon theme, one square size each.
+struct DesktopIcon {
+    int pixels;
+    std::function<QImage(int pixels)> draw;
+};
+
+// The file name of the desktop icon, the application's id.
+inline const QString DesktopIconName = QStringLiteral("io.github.rodadiva.Rodadiva");
+
+std::vector<DesktopIcon> desktopIcons();

@@ -1,4 +1,5 @@
-// Draws the program's artwork at 1x and 2x and writes it as PNG files.
+// Draws the program's artwork at 1x and 2x and writes it as PNG files, and the desktop icon at the icon
+// theme's sizes into ASSETS_DIR/icons/hicolor.
 // Usage: artgen ASSETS_DIR STATUSBAR_RESOURCES_DIR [--preview FILE]
 #include "Pictures.h"
 #include "Preview.h"
@@ -28,6 +29,28 @@ bool writePicture(const Picture& picture, const QDir& folder, int scale) {
     return true;
 }
 
+// Writes the desktop icon into the icon theme's layout under folder: NxN/apps/<id>.png.
+bool writeDesktopIcon(const DesktopIcon& icon, const QDir& folder) {
+    const QImage image = icon.draw(icon.pixels);
+    QTextStream err(stderr);
+    if (image.size() != QSize(icon.pixels, icon.pixels)) {
+        err << DesktopIconName << ' ' << icon.pixels << ": drawn at the wrong size\n";
+        return false;
+    }
+    const QString size = QString::number(icon.pixels);
+    const QDir apps(folder.filePath(size + 'x' + size + "/apps"));
+    if (!apps.exists() && !QDir().mkpath(apps.path())) {
+        err << apps.path() << ": cannot be created\n";
+        return false;
+    }
+    const QString file = apps.filePath(DesktopIconName + ".png");
+    if (!image.save(file, "PNG")) {
+        err << file << ": cannot be written\n";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +68,9 @@ int main(int argc, char** argv) {
         for (const int scale : {1, 2})
             ok = writePicture(picture, folder, scale) && ok;
     }
+    const QDir hicolor(assets.filePath("icons/hicolor"));
+    for (const DesktopIcon& icon : desktopIcons())
+        ok = writeDesktopIcon(icon, hicolor) && ok;
     if (args.size() == 5)
         ok = Preview::write(args.at(4)) && ok;
     return ok ? 0 : 1;

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the Debian package rodadiva_<version>_<arch>.deb with CPack from the release build (the one
+# scripts/run.sh uses), checks it with lintian, and prints the package's path on its last line.
+# Install it with  sudo apt install ./build/release/packages/rodadiva_<version>_<arch>.deb
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh" package >&2
+
+build="$root/build/release"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRODADIVA_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" >&2
+out="$build/packages"
+rm -f "$out"/rodadiva_*.deb
+cpack --config "$build/CPackConfig.cmake" -B "$out" >&2
+deb=$(ls "$out"/rodadiva_*.deb)
+
+# lintian warns when it runs as root, which is harmless here: it only reads the package.
+status=0
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.txt" 2>&1 || status=$?
+grep -v 'running with root privileges' "$out/lintian.txt" >&2 || true
+[ "$status" -eq 0 ] || { echo "lintian found an error in $deb" >&2; exit 1; }
+echo "$deb"

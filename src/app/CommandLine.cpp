@@ -1,0 +1,85 @@
+#include "app/CommandLine.h"
+
+#include "version/Version.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace {
+
+QString message(const QString& text) {
+    return QStringLiteral("rodadiva: %1 (справка: rodadiva --help)").arg(text);
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    parser.addOption(help);
+    parser.addOption(version);
+
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.action = CommandLine::Action::Fail;
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString& name = unknown.constFirst();
+            line.message =
+                message(QStringLiteral("неизвестный параметр %1%2")
+                            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        } else {
+            line.message = message(QStringLiteral("параметры --help и --version не принимают значений"));
+        }
+        return line;
+    }
+    if (parser.isSet(help)) {
+        line.action = CommandLine::Action::Help;
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.action = CommandLine::Action::Version;
+        return line;
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1) {
+        line.action = CommandLine::Action::Fail;
+        line.message = message(
+            QStringLiteral("папка с каталогами задаётся одна, лишний аргумент «%1»").arg(folders.at(1)));
+        return line;
+    }
+    if (!folders.isEmpty()) {
+        if (folders.constFirst().isEmpty()) {
+            line.action = CommandLine::Action::Fail;
+            line.message = message(QStringLiteral("пустое имя папки"));
+            return line;
+        }
+        line.folder = folders.constFirst();
+    }
+    return line;
+}
+
+QString helpText() {
+    return QStringLiteral("Использование: rodadiva [ПАПКА]\n"
+                          "Rodadiva: каталоги содержимого дисков игрового журнала и база кодов к играм.\n"
+                          "\n"
+                          "Аргументы:\n"
+                          "  ПАПКА          папка с каталогами дисков (*.gdf) и базой кодов vozez.dat.\n"
+                          "                 Без неё каталоги читаются из папки data рядом с программой,\n"
+                          "                 а если её нет, из rodadiva/data в папке данных пользователя\n"
+                          "                 ($XDG_DATA_HOME, обычно ~/.local/share) или в одной из папок\n"
+                          "                 $XDG_DATA_DIRS (туда пакет кладёт образцы дисков).\n"
+                          "\n"
+                          "Параметры:\n"
+                          "  -h, --help     показать эту справку и выйти\n"
+                          "  -v, --version  показать версию программы и выйти\n"
+                          "\n"
+                          "Настройки окна хранятся в файле rodadiva.ini в папке настроек пользователя\n"
+                          "($XDG_CONFIG_HOME, обычно ~/.config).\n");
+}
+
+QString versionText() {
+    return QStringLiteral("Rodadiva %1\n").arg(QString::fromLatin1(Version::Text));
+}

@@ -1,0 +1,33 @@
+#include "app/DataFolderChoice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString checkFolderArgument(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("rodadiva: папка «%1» не найдена").arg(folder);
+    if (!info.isDir())
+        return QStringLiteral("rodadiva: «%1» не папка").arg(folder);
+    if (!info.isReadable() || !info.isExecutable())
+        return QStringLiteral("rodadiva: папку «%1» нельзя прочитать").arg(folder);
+    return {};
+}
+
+QString chooseDataFolder(const QString& programFolder, const QStringList& dataLocations) {
+    const QString beside = QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("data")));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    for (const QString& location : dataLocations) {
+        const QString candidate =
+            QDir::cleanPath(QDir(location).absoluteFilePath(QStringLiteral("rodadiva/data")));
+        if (QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return beside;
+}
+
+QStringList standardDataLocations() {
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+}
