@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
+#include <QWindow>
 
 TForm1::TForm1(Environment environment, QWidget* parent) : QWidget(parent), environment_(std::move(environment)) {
     createControls();
@@ -97,6 +98,8 @@ bool TForm1::isDecoration(QObject* watched) const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle())
+        return windowMouseEvent(event);
     if ((watched == ComboBox2 || watched == ComboBox2->lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -147,6 +150,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window sees every mouse event before the control under the pointer does.
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
     if (!shownOnce_) {
         shownOnce_ = true;
         FormShow();
@@ -158,7 +164,6 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
 void TForm1::setStatusText(const QString& text) { mxStatusBar1->Panels()->Items(0)->setText(text); }
 

@@ -158,6 +158,7 @@ private:
     QString statusText() const;
     void setProgress(std::size_t position, std::size_t max);
     bool isDecoration(QObject* watched) const;
+    bool windowMouseEvent(QEvent* event);
 
     Environment environment_;
     Anchors* anchors_ = nullptr;
@@ -166,5 +167,6 @@ private:
     bool shownOnce_ = false;
     bool closing_ = false;
     bool exitPressed_ = false;
+    bool menuOnRelease_ = false; // the right button was pressed where the window's menu opens
     WindowMover mover_;
 };
