@@ -1,23 +1,23 @@
 // Start-up, the first show and closing: the settings file, the data folder and the first tree.
 #include "assets/Artwork.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DiscOrder.h"
+#include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/DataFolder.h"
+#include "platform/ProfileFile.h"
+#include "statusbar/mxStatusBar.h"
+#include "widgets/Palette.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
-#include "platform/DataFolder.h"
-#include "catalogue/DiscOrder.h"
-#include "platform/ProfileFile.h"
 #include "widgets/Splitter.h"
+#include "widgets/Tag.h"
 #include "widgets/TextCodec.h"
-#include "mainwindow/MainWindow.h"
-#include "codes/CodesFrame.h"
-#include "statusbar/mxStatusBar.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QTextEdit>
-
 #include <iostream>
 
 namespace {
@@ -25,9 +25,13 @@ namespace {
 constexpr int DefaultPaneWidth = 200;
 
 // A saved width outside 200..600 is replaced by 200.
-int paneWidth(int saved) { return saved < 200 || saved > 600 ? DefaultPaneWidth : saved; }
+int paneWidth(int saved) {
+    return saved < 200 || saved > 600 ? DefaultPaneWidth : saved;
+}
 
-std::filesystem::path localPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+std::filesystem::path localPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
 
 } // namespace
 
@@ -46,7 +50,8 @@ void TForm1::FormCreate() {
     }
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->setEditText(QString());
-    Frame_VOZez1->Splitter1->setFollowedWidth(paneWidth(settings.readInteger("VOZez", "SplitterPos", DefaultPaneWidth)));
+    Frame_VOZez1->Splitter1->setFollowedWidth(
+        paneWidth(settings.readInteger("VOZez", "SplitterPos", DefaultPaneWidth)));
     IsNumberInStatusLine = settings.readBool("Options", "IsNumberInStatusLine", false);
 
     if (Frame_VOZez1->LoadDatabase(localPath(AppPath + QStringLiteral("data/vozez.dat")))) {
@@ -57,7 +62,11 @@ void TForm1::FormCreate() {
     }
 
     InstallHoverHooks();
-    mxStatusBar1->setFontColor(QColor(0xEF, 0xEB, 0xBE));
+    mxStatusBar1->setFontColor(Palette::cream);
+    // The bar takes the system's font and text colour anew when they change; the status line stays cream
+    // on navy.
+    connect(mxStatusBar1, &TmxStatusBar::systemFontFollowed, this,
+            [this] { mxStatusBar1->setFontColor(Palette::cream); });
     SearchInArticles = true;
     loadDiscs();
 }
@@ -85,13 +94,14 @@ void TForm1::FormShow() {
 void TForm1::FormClose() {
     ProfileFile settings(localPath(environment_.settingsPath));
     settings.writeInteger("Boot", "SplitterPos", TreeView1->width());
-    settings.writeBool("Boot", "Maximized", (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized);
+    settings.writeBool("Boot", "Maximized",
+                       (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized);
     for (int n = 1; n <= ComboBox2->count(); ++n)
         settings.writeString("Boot", "Find" + std::to_string(n), toCp1251(ComboBox2->itemText(n - 1)));
     settings.writeInteger("VOZez", "SplitterPos", Frame_VOZez1->Panel_find->width());
     settings.writeBool("VOZez", "Active", Frame_VOZez1->isVisibleTo(this));
     std::string error;
     if (!settings.save(&error))
-        std::cerr << "rodadiva: the settings were not saved to " << environment_.settingsPath.toStdString() << ": "
-                  << error << '\n';
+        std::cerr << "rodadiva: the settings were not saved to " << environment_.settingsPath.toStdString()
+                  << ": " << error << '\n';
 }
