@@ -35,8 +35,17 @@ TEST_F(Startup, listsDiscsNewestFirstAndShowsTheNewestTree) {
     EXPECT_EQ(captions(findNode({"Игры", "Гонки"})), QStringList{"Быстрая трасса"});
     EXPECT_FALSE(form->TreeView1->currentIndex().isValid());
     EXPECT_TRUE(form->RichEdit1->toPlainText().isEmpty());
+    // Fatal: a broken rule ends the test run, where a warning would only be logged.
     QAbstractItemModelTester tester(form->TreeView1->model(),
-                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // It watches every change as well: all discs, a search, another disc.
+    form->CheckBox2->setChecked(true);
+    form->ComboBox2->setEditText(QStringLiteral("гонки"));
+    form->FindClick();
+    EXPECT_FALSE(captions().isEmpty());
+    form->ComboBox1->setEditText(QStringLiteral("CD 2) Второй"));
+    form->ComboBox1Change();
+    EXPECT_FALSE(captions().isEmpty());
 }
 
 TEST_F(Startup, readsSettingsInAnyLetterCase) {
