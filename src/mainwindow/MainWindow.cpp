@@ -1,13 +1,13 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ContentsTreeView.h"
-#include "widgets/PictureButton.h"
-#include "widgets/Shape.h"
-#include "widgets/Tag.h"
-#include "widgets/Splitter.h"
 #include "aboutbox/AboutBox.h"
 #include "codes/CodesFrame.h"
+#include "mainwindow/ContentsTreeView.h"
 #include "statusbar/mxStatusBar.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Splitter.h"
+#include "widgets/Tag.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +21,8 @@
 #include <QTextEdit>
 #include <QWindow>
 
-TForm1::TForm1(Environment environment, QWidget* parent) : QWidget(parent), environment_(std::move(environment)) {
+TForm1::TForm1(Environment environment, QWidget* parent)
+    : QWidget(parent), environment_(std::move(environment)) {
     createControls();
     connectControls();
     FormCreate();
@@ -43,7 +44,8 @@ void TForm1::connectControls() {
     ComboBox2->lineEdit()->installEventFilter(this);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
-    connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::TreeView2Change);
+    connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TForm1::TreeView2Change);
     connect(treeModel_, &QAbstractItemModel::modelReset, this, [this] {
         // A tree built anew has no selection; the pane and status line stay as they are.
         TreeView1->selectionModel()->clear();
@@ -69,7 +71,8 @@ void TForm1::connectControls() {
     auto releaseClose = [this](QWidget* picture, QMouseEvent* event) {
         if (!exitPressed_)
             return;
-        const bool click = event->button() == Qt::LeftButton && picture->rect().contains(event->position().toPoint());
+        const bool click =
+            event->button() == Qt::LeftButton && picture->rect().contains(event->position().toPoint());
         if (click)
             Image_exit_2Click();
         Image_exit_2MouseUp();
@@ -82,12 +85,13 @@ void TForm1::connectControls() {
     Image_mag2kod->OnMouseUp = [this](QMouseEvent*) { Image_mag2kodMouseUp(); };
 
     Splitter1->OnCanResize = [this](int& size, bool& accept) { Splitter1CanResize(size, accept); };
-    Frame_VOZez1->OnListBox1MouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+    Frame_VOZez1->OnListBox1MouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                             QPoint at) {
         Frame_VOZez1ListBox1MouseUp(button, modifiers, at);
     };
 
-    for (QWidget* decoration : std::initializer_list<QWidget*>{Shape1, Image1, Shape2, Shape5, Image_mag2kod_disabled,
-                                                               GroupBox1, mxStatusBar1, Shape4, Shape3})
+    for (QWidget* decoration : std::initializer_list<QWidget*>{
+             Shape1, Image1, Shape2, Shape5, Image_mag2kod_disabled, GroupBox1, mxStatusBar1, Shape4, Shape3})
         decoration->installEventFilter(this);
 }
 
@@ -111,7 +115,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // A typed character replaces the completed part and is completed anew.
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
-        if (!typed.isEmpty() && typed.front().isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!typed.isEmpty() && typed.front().isPrint() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             QLineEdit* edit = ComboBox1->lineEdit();
             const qsizetype from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
             const qsizetype to = edit->hasSelectedText() ? from + edit->selectedText().size() : from;
@@ -164,10 +169,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
+void TForm1::setStatusText(const QString& text) {
+    mxStatusBar1->Panels()->Items(0)->setText(text);
+}
 
-void TForm1::setStatusText(const QString& text) { mxStatusBar1->Panels()->Items(0)->setText(text); }
-
-QString TForm1::statusText() const { return mxStatusBar1->Panels()->Items(0)->Text(); }
+QString TForm1::statusText() const {
+    return mxStatusBar1->Panels()->Items(0)->Text();
+}
 
 void TForm1::setProgress(std::size_t position, std::size_t max) {
     TmxProgressBar* progress = mxStatusBar1->Panels()->Items(1)->ProgressBar();

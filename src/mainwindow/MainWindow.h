@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <memory>
 
 class Anchors;
@@ -133,7 +132,8 @@ public:
     void Image_mag2kodClick();
     void Image_mag2kodMouseDown();
     void Image_mag2kodMouseUp();
-    void Frame_VOZez1ListBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void Frame_VOZez1ListBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                     QPoint position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
