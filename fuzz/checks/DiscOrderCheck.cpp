@@ -1,6 +1,6 @@
 // Disc numbers against a plain model, and the newest-first order of a disc list.
-#include "catalogue/DiscOrder.h"
 #include "Invariant.h"
+#include "catalogue/DiscOrder.h"
 
 #include <numeric>
 
@@ -16,8 +16,7 @@ struct ModelNumber {
     long long value = 0;
 };
 
-// From the fourth character up to the first ")": blanks, an optional sign, then decimal digits, or
-// hexadecimal ones after "0x", "0X" or "$".
+// From the fourth character up to the first ")": blanks, an optional sign, then decimal digits only.
 ModelNumber modelNumber(std::string_view name) {
     const std::size_t close = name.find(')');
     if (close == std::string_view::npos || close < 3)
@@ -28,14 +27,7 @@ ModelNumber modelNumber(std::string_view name) {
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+'))
         text.remove_prefix(1);
-    int base = 10;
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        base = 16;
-        text.remove_prefix(2);
-    } else if (text.starts_with('$')) {
-        base = 16;
-        text.remove_prefix(1);
-    }
+    constexpr int base = 10;
     if (text.empty())
         return {};
     ModelNumber number{true, false, 0};

@@ -1,6 +1,6 @@
 // The settings file reader and writer against a plain model of profile text: the input is the file.
-#include "platform/CodePage.h"
 #include "Invariant.h"
+#include "platform/CodePage.h"
 #include "platform/ProfileFile.h"
 
 #include <array>
@@ -56,9 +56,9 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 // The value a reader finds: the first section of that name, the first key of that name in it; the value
-// trimmed, one pair of matching quotes taken off, at most 2047 bytes. Lines end at LF or CR LF, and a CR
-// that ends the text ends its last line; a byte-order mark at the start is not text; lines starting
-// with ";" are comments.
+// is everything after the first "=" as it stands, blanks and quotes included, at most 2047 bytes. Lines end
+// at LF or CR LF, and a CR that ends the text ends its last line; a byte-order mark at the start is not text;
+// lines starting with ";" are comments.
 std::optional<std::string> modelRead(std::string_view text, std::string_view section, std::string_view key) {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
@@ -71,6 +71,7 @@ std::optional<std::string> modelRead(std::string_view text, std::string_view sec
         pos = lf == std::string_view::npos ? text.size() : lf + 1;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
+        const std::string_view whole = line;
         line = trimmed(line);
         if (line.empty())
             continue;
@@ -87,13 +88,17 @@ std::optional<std::string> modelRead(std::string_view text, std::string_view sec
             continue;
         if (!sameName(trimmed(line.substr(0, equals)), key))
             continue;
-        std::string_view value = trimmed(line.substr(equals + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-            value.back() == value.front())
-            value = value.substr(1, value.size() - 2);
-        return std::string(value.substr(0, ProfileFile::MaxValueLength));
+        return std::string(whole.substr(whole.find('=') + 1).substr(0, ProfileFile::MaxValueLength));
     }
     return std::nullopt;
+}
+
+// A number as a hand-written file may hold it: between blanks, in one pair of matching quotes.
+std::string_view withoutQuotes(std::string_view value) {
+    value = trimmed(value);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value;
 }
 
 // Decimal, or hexadecimal after "0x"/"0X", with an optional sign, blanks around; must fit an int.
@@ -169,15 +174,24 @@ void checkReading(const ProfileFile& settings, const std::vector<Key>& keys) {
         const std::optional<int> number = expected ? modelInteger(*expected) : std::nullopt;
         require(isNumber == number.has_value() && (!isNumber || parsed == *number),
                 "parseInteger reads decimal and 0x numbers that fit an int");
-        require(settings.readInteger(k.section, k.key, -7) == number.value_or(-7),
+        // A number in the file, with the blanks or quotes a hand-written file may put around it.
+        bool stored = false;
+        int storedNumber = 0;
+        if (expected) {
+            if (const std::optional<int> n = modelInteger(withoutQuotes(*expected))) {
+                stored = true;
+                storedNumber = *n;
+            }
+        }
+        require(settings.readInteger(k.section, k.key, -7) == (stored ? storedNumber : -7),
                 "readInteger gives the number or the default");
-        require(settings.readBool(k.section, k.key, true) == (number.value_or(1) != 0),
+        require(settings.readBool(k.section, k.key, true) == (!stored || storedNumber != 0),
                 "readBool is the integer compared with 0");
     }
 }
 
-// What a reader finds after a value was written: the value up to its first line break, trimmed and
-// without matching quotes, at most 2047 bytes.
+// What a reader finds after a value was written: the value up to its first line break, as it stands, at
+// most 2047 bytes.
 std::string readBack(std::string_view written) {
     written = written.substr(0, written.find_first_of("\r\n"));
     const std::string line = "k=" + std::string(written);

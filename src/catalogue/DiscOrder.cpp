@@ -14,31 +14,17 @@ std::optional<long long> discNumber(std::string_view name) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    int base = 10;
-    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    } else if (!text.empty() && text[0] == '$') {
-        base = 16;
-        text.remove_prefix(1);
-    }
     if (text.empty())
         return std::nullopt;
     long long value = 0;
-    constexpr long long limit = std::numeric_limits<long long>::max() / 16;
+    constexpr long long largest = std::numeric_limits<long long>::max();
     for (char c : text) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
+        if (c < '0' || c > '9')
             return std::nullopt;
-        if (value > limit)
+        const int digit = c - '0';
+        if (value > (largest - digit) / 10)
             return std::nullopt;
-        value = value * base + digit;
+        value = value * 10 + digit;
     }
     return negative ? -value : value;
 }

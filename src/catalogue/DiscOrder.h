@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// The number written from the name's fourth character up to its first ")": decimal, or hexadecimal after
-// "0x"/"$", with optional leading blanks and sign. None when there is no such number.
+// The decimal number written from the name's fourth character up to its first ")", with optional leading
+// blanks and sign. None when there is no such number ("CD $10)" and "CD 0x10)" have none).
 std::optional<long long> discNumber(std::string_view discName);
 
 // Sorts the names by disc number, largest first. Equal numbers keep their order, and names without a

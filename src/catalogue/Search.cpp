@@ -26,19 +26,32 @@ MassZap MergeAllDiscs(const Catalogues& catalogues, const DiscProgress& progress
     return merged;
 }
 
-std::string normalisePhrase(std::string_view phrase) {
-    const auto first = phrase.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+namespace {
+
+template <class Char> std::basic_string<Char> normalised(std::basic_string_view<Char> phrase) {
+    constexpr Char blank = ' ';
+    const auto first = phrase.find_first_not_of(blank);
+    if (first == std::basic_string_view<Char>::npos)
         return {};
-    phrase = phrase.substr(first, phrase.find_last_not_of(' ') - first + 1);
+    phrase = phrase.substr(first, phrase.find_last_not_of(blank) - first + 1);
     if (phrase.size() <= 2)
-        return std::string(phrase);
-    std::string result;
+        return std::basic_string<Char>(phrase);
+    std::basic_string<Char> result;
     result.reserve(phrase.size());
-    for (char c : phrase)
-        if (c != ' ' || result.back() != ' ')
+    for (Char c : phrase)
+        if (c != blank || result.back() != blank)
             result.push_back(c);
     return result;
+}
+
+} // namespace
+
+std::string normalisePhrase(std::string_view phrase) {
+    return normalised(phrase);
+}
+
+std::u16string normalisePhrase(std::u16string_view phrase) {
+    return normalised(phrase);
 }
 
 namespace {

@@ -18,8 +18,10 @@ Zap mergedEntry(const Zap& entry, std::string_view discName);
 MassZap MergeAllDiscs(const Catalogues& catalogues, const DiscProgress& progress = {});
 
 // The phrase as the search box leaves it: blanks (only U+0020) cut at both ends, and, when more than two
-// characters remain, every run of blanks inside it made one blank.
+// characters remain, every run of blanks inside it made one blank. The same rule for the bytes of a
+// phrase and for the characters the search box holds.
 std::string normalisePhrase(std::string_view phrase);
+std::u16string normalisePhrase(std::u16string_view phrase);
 
 struct SearchOptions {
     bool inArticles = true; // titles and articles, or titles only

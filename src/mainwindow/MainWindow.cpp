@@ -1,13 +1,13 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ContentsTreeView.h"
-#include "widgets/PictureButton.h"
-#include "widgets/Shape.h"
-#include "widgets/Tag.h"
-#include "widgets/Splitter.h"
 #include "aboutbox/AboutBox.h"
 #include "codes/CodesFrame.h"
+#include "mainwindow/ContentsTreeView.h"
 #include "statusbar/mxStatusBar.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
+#include "widgets/Splitter.h"
+#include "widgets/Tag.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,8 +19,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
+#include <QWindow>
 
-TForm1::TForm1(Environment environment, QWidget* parent) : QWidget(parent), environment_(std::move(environment)) {
+TForm1::TForm1(Environment environment, QWidget* parent)
+    : QWidget(parent), environment_(std::move(environment)) {
     createControls();
     connectControls();
     FormCreate();
@@ -42,7 +44,8 @@ void TForm1::connectControls() {
     ComboBox2->lineEdit()->installEventFilter(this);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
-    connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::TreeView2Change);
+    connect(TreeView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TForm1::TreeView2Change);
     connect(treeModel_, &QAbstractItemModel::modelReset, this, [this] {
         // A tree built anew has no selection; the pane and status line stay as they are.
         TreeView1->selectionModel()->clear();
@@ -68,7 +71,8 @@ void TForm1::connectControls() {
     auto releaseClose = [this](QWidget* picture, QMouseEvent* event) {
         if (!exitPressed_)
             return;
-        const bool click = event->button() == Qt::LeftButton && picture->rect().contains(event->position().toPoint());
+        const bool click =
+            event->button() == Qt::LeftButton && picture->rect().contains(event->position().toPoint());
         if (click)
             Image_exit_2Click();
         Image_exit_2MouseUp();
@@ -81,12 +85,13 @@ void TForm1::connectControls() {
     Image_mag2kod->OnMouseUp = [this](QMouseEvent*) { Image_mag2kodMouseUp(); };
 
     Splitter1->OnCanResize = [this](int& size, bool& accept) { Splitter1CanResize(size, accept); };
-    Frame_VOZez1->OnListBox1MouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+    Frame_VOZez1->OnListBox1MouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                             QPoint at) {
         Frame_VOZez1ListBox1MouseUp(button, modifiers, at);
     };
 
-    for (QWidget* decoration : std::initializer_list<QWidget*>{Shape1, Image1, Shape2, Shape5, Image_mag2kod_disabled,
-                                                               GroupBox1, mxStatusBar1, Shape4, Shape3})
+    for (QWidget* decoration : std::initializer_list<QWidget*>{
+             Shape1, Image1, Shape2, Shape5, Image_mag2kod_disabled, GroupBox1, mxStatusBar1, Shape4, Shape3})
         decoration->installEventFilter(this);
 }
 
@@ -97,6 +102,8 @@ bool TForm1::isDecoration(QObject* watched) const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle())
+        return windowMouseEvent(event);
     if ((watched == ComboBox2 || watched == ComboBox2->lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -108,7 +115,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // A typed character replaces the completed part and is completed anew.
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
-        if (!typed.isEmpty() && typed.front().isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!typed.isEmpty() && typed.front().isPrint() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             QLineEdit* edit = ComboBox1->lineEdit();
             const qsizetype from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
             const qsizetype to = edit->hasSelectedText() ? from + edit->selectedText().size() : from;
@@ -147,6 +155,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window sees every mouse event before the control under the pointer does.
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
     if (!shownOnce_) {
         shownOnce_ = true;
         FormShow();
@@ -158,11 +169,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+void TForm1::setStatusText(const QString& text) {
+    mxStatusBar1->Panels()->Items(0)->setText(text);
+}
 
-void TForm1::setStatusText(const QString& text) { mxStatusBar1->Panels()->Items(0)->setText(text); }
-
-QString TForm1::statusText() const { return mxStatusBar1->Panels()->Items(0)->Text(); }
+QString TForm1::statusText() const {
+    return mxStatusBar1->Panels()->Items(0)->Text();
+}
 
 void TForm1::setProgress(std::size_t position, std::size_t max) {
     TmxProgressBar* progress = mxStatusBar1->Panels()->Items(1)->ProgressBar();

@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <memory>
 
 class Anchors;
@@ -146,7 +145,8 @@ public:
     void Image_mag2kodClick();
     void Image_mag2kodMouseDown();
     void Image_mag2kodMouseUp();
-    void Frame_VOZez1ListBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void Frame_VOZez1ListBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                     QPoint position);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -171,6 +171,7 @@ private:
     QString statusText() const;
     void setProgress(std::size_t position, std::size_t max);
     bool isDecoration(QObject* watched) const;
+    bool windowMouseEvent(QEvent* event);
 
     Environment environment_;
     Anchors* anchors_ = nullptr;
@@ -179,5 +180,6 @@ private:
     bool shownOnce_ = false;
     bool closing_ = false;
     bool exitPressed_ = false;
+    bool menuOnRelease_ = false; // the right button was pressed where the window's menu opens
     WindowMover mover_;
 };

@@ -1,15 +1,18 @@
 // The self-drawn window chrome: the hover-lit buttons, minimise, maximise/restore and close, moving the
 // window by its decorations, resizing, the splitter's limits and the window's context menu.
+#include "aboutbox/AboutBox.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PaneWidth.h"
+#include "mainwindow/MainWindow.h"
+#include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Splitter.h"
-#include "mainwindow/MainWindow.h"
-#include "aboutbox/AboutBox.h"
-#include "statusbar/mxStatusBar.h"
+#include "widgets/Tag.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
 #include <QWindow>
@@ -68,10 +71,15 @@ bool TForm1::Image_exit_2WndProc(QEvent* event) {
     return false;
 }
 
-void TForm1::FormMouseDown(QMouseEvent* event) { mover_.start(this, event->globalPosition()); }
+void TForm1::FormMouseDown(QMouseEvent* event) {
+    mover_.start(this, event->globalPosition());
+}
 
+// The window's own background moves it; a press that a control let pass (beside a check box's caption,
+// the splitter's right button) does not.
 void TForm1::mousePressEvent(QMouseEvent* event) {
-    FormMouseDown(event);
+    if (childAt(event->position().toPoint()) == nullptr)
+        FormMouseDown(event);
     QWidget::mousePressEvent(event);
 }
 
@@ -89,15 +97,22 @@ void TForm1::Image_exit_2MouseDown() {
     exitPressed_ = true;
     Image_exit_2->hide();
     Image_exit_3->show();
+    // The picture that was pressed is hidden now, and the release would find no one: the pressed
+    // picture takes the mouse until then.
+    Image_exit_3->grabMouse();
 }
 
 void TForm1::Image_exit_2MouseUp() {
     exitPressed_ = false;
+    if (QWidget::mouseGrabber() == Image_exit_3)
+        Image_exit_3->releaseMouse();
     Image_exit_3->hide();
     Image_exit_1->show();
 }
 
-void TForm1::Image_exit_2Click() { close(); }
+void TForm1::Image_exit_2Click() {
+    close();
+}
 
 void TForm1::Image_max_2MouseUp() {
     if (windowState() & Qt::WindowMaximized)
@@ -120,7 +135,8 @@ void TForm1::Image_Min_2MouseUp() {
 void TForm1::FormResize() {
     if (mxStatusBar1 == nullptr || mxStatusBar1->Panels()->Count() < 2)
         return;
-    mxStatusBar1->Panels()->Items(0)->setWidth(mxStatusBar1->width() - mxStatusBar1->Panels()->Items(1)->Width());
+    mxStatusBar1->Panels()->Items(0)->setWidth(mxStatusBar1->width() -
+                                               mxStatusBar1->Panels()->Items(1)->Width());
     if (isVisible())
         repaint();
     RichEdit1->setUpdatesEnabled(false);
@@ -130,6 +146,42 @@ void TForm1::FormResize() {
 void TForm1::Splitter1CanResize(int& NewSize, bool& Accept) {
     if (!PaneWidth::accepted(NewSize))
         Accept = false;
+}
+
+// The window's menu opens when the right button is released, as the codes list's does: where the window
+// system asks for it at the press, the menu would take the release from the picture under the pointer.
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse && (QGuiApplication::mouseButtons() & Qt::RightButton)) {
+        menuOnRelease_ = true;
+        event->accept();
+        return;
+    }
+    PopupMenu1->popup(event->globalPos());
+}
+
+bool TForm1::windowMouseEvent(QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::RightButton)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        menuOnRelease_ = false;
+        return false;
+    }
+    if (!menuOnRelease_)
+        return false;
+    menuOnRelease_ = false;
+    // After the release has reached the control under the pointer.
+    const QPoint at = mouse->globalPosition().toPoint();
+    QMetaObject::invokeMethod(
+        this,
+        [this, at] {
+            if (isVisible() && !(windowState() & Qt::WindowMinimized))
+                PopupMenu1->popup(at);
+        },
+        Qt::QueuedConnection);
+    return false;
 }
 
 void TForm1::J1Click() {

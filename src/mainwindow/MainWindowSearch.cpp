@@ -1,12 +1,13 @@
 // The search over every disc and its history.
+#include "catalogue/Search.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/SettingsKeys.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "catalogue/Search.h"
-#include "widgets/TextCodec.h"
 #include "mainwindow/MainWindow.h"
 #include "statusbar/mxStatusBar.h"
+#include "widgets/Tag.h"
+#include "widgets/TextCodec.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,32 +18,14 @@ namespace {
 
 const QString HiddenCommand = QStringLiteral("UowkLckz.Lzxme.Szkxu");
 
-// Blanks (U+0020 only) cut at both ends and, when more than two characters remain, inner runs of blanks
-// made one.
-QString normalised(const QString& phrase) {
-    qsizetype first = 0, last = phrase.size();
-    while (first < last && phrase[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && phrase[last - 1] == QLatin1Char(' '))
-        --last;
-    const QString trimmed = phrase.mid(first, last - first);
-    if (trimmed.size() <= 2)
-        return trimmed;
-    QString result;
-    result.reserve(trimmed.size());
-    for (QChar c : trimmed)
-        if (c != QLatin1Char(' ') || !result.endsWith(QLatin1Char(' ')))
-            result.append(c);
-    return result;
-}
-
 } // namespace
 
 void TForm1::FindClick() {
     RichEdit1->clear();
     RichEdit1->setUpdatesEnabled(false);
 
-    const QString phrase = normalised(ComboBox2->currentText());
+    const QString phrase =
+        QString::fromStdU16String(normalisePhrase(ComboBox2->currentText().toStdU16String()));
     ComboBox2->setEditText(phrase);
     if (!phrase.isEmpty() && ComboBox2->findText(phrase, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
         ComboBox2->addItem(phrase);
@@ -84,8 +67,14 @@ void TForm1::ComboBox2KeyPress(QChar key) {
     FindClick();
 }
 
-void TForm1::CheckBox1Click() { SearchInArticles = !CheckBox1->isChecked(); }
+void TForm1::CheckBox1Click() {
+    SearchInArticles = !CheckBox1->isChecked();
+}
 
-void TForm1::Image_findMouseDown() { Image_find->move(Image_find->pos() + QPoint(1, 1)); }
+void TForm1::Image_findMouseDown() {
+    Image_find->move(Image_find->pos() + QPoint(1, 1));
+}
 
-void TForm1::Image_findMouseUp() { Image_find->move(Image_find->pos() - QPoint(1, 1)); }
+void TForm1::Image_findMouseUp() {
+    Image_find->move(Image_find->pos() - QPoint(1, 1));
+}

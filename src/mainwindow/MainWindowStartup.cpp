@@ -4,23 +4,23 @@
 #include "mainwindow/SettingsKeys.h"
 #include "widgets/PaneWidth.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/DiscOrder.h"
+#include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/DataFolder.h"
+#include "platform/ProfileFile.h"
+#include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "platform/DataFolder.h"
-#include "catalogue/DiscOrder.h"
-#include "platform/ProfileFile.h"
 #include "widgets/Splitter.h"
+#include "widgets/Tag.h"
 #include "widgets/TextCodec.h"
-#include "mainwindow/MainWindow.h"
-#include "codes/CodesFrame.h"
-#include "statusbar/mxStatusBar.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QTextEdit>
-
 #include <iostream>
 
 namespace {
@@ -60,6 +60,10 @@ void TForm1::FormCreate() {
 
     InstallHoverHooks();
     mxStatusBar1->setFontColor(Palette::cream);
+    // The bar takes the system's font and text colour anew when they change; the status line stays cream
+    // on navy.
+    connect(mxStatusBar1, &TmxStatusBar::systemFontFollowed, this,
+            [this] { mxStatusBar1->setFontColor(Palette::cream); });
     SearchInArticles = true;
     loadDiscs();
 }
@@ -98,6 +102,6 @@ void TForm1::FormClose() {
     settings.writeBool(Settings::Codes, Settings::CodesActive, Frame_VOZez1->isVisibleTo(this));
     std::string error;
     if (!settings.save(&error))
-        std::cerr << "rodadiva: the settings were not saved to " << environment_.settingsPath.toStdString() << ": "
-                  << error << '\n';
+        std::cerr << "rodadiva: the settings were not saved to " << environment_.settingsPath.toStdString()
+                  << ": " << error << '\n';
 }

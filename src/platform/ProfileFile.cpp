@@ -80,7 +80,7 @@ enum class LineKind { Blank, Section, Key, Other };
 struct ParsedLine {
     LineKind kind = LineKind::Other;
     std::string_view name;  // the section's or the key's name, trimmed
-    std::string_view value; // the key's value, trimmed
+    std::string_view value; // the key's value: everything after the first "=", as it stands
 };
 
 ParsedLine parseLine(std::string_view content) {
@@ -94,11 +94,11 @@ ParsedLine parseLine(std::string_view content) {
         parsed.name =
             trim(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     } else if (text.front() != ';') {
-        const std::size_t equals = text.find('=');
+        const std::size_t equals = content.find('=');
         if (equals != std::string_view::npos) {
             parsed.kind = LineKind::Key;
-            parsed.name = trim(text.substr(0, equals));
-            parsed.value = trim(text.substr(equals + 1));
+            parsed.name = trim(content.substr(0, equals));
+            parsed.value = content.substr(equals + 1);
         }
     }
     return parsed;
@@ -109,7 +109,7 @@ struct Lookup {
     bool keyFound = false;
     Line keyLine;             // the key's line, when found
     std::string_view keyName; // the key as the file writes it
-    std::string_view value;   // its value, trimmed
+    std::string_view value;   // its value, as it stands
     Line lastFilledLine;      // the section's last non-blank line (its header at least)
 };
 
@@ -143,6 +143,7 @@ Lookup find(std::string_view text, std::string_view section, std::string_view ke
     return found;
 }
 
+// A number written by hand may stand between blanks or quotes.
 std::string_view unquoted(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         return value.substr(1, value.size() - 2);
@@ -263,12 +264,13 @@ std::string ProfileFile::readString(std::string_view section, std::string_view k
     const Lookup found = find(text_, trim(section), trim(key));
     if (!found.keyFound)
         return std::string(def);
-    return std::string(unquoted(found.value).substr(0, MaxValueLength));
+    return std::string(found.value.substr(0, MaxValueLength));
 }
 
 int ProfileFile::readInteger(std::string_view section, std::string_view key, int def) const {
     int value = 0;
-    return parseInteger(readString(section, key, {}), &value) ? value : def;
+    const std::string text = readString(section, key, {});
+    return parseInteger(unquoted(trim(text)), &value) ? value : def;
 }
 
 bool ProfileFile::readBool(std::string_view section, std::string_view key, bool def) const {

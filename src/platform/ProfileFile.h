@@ -2,7 +2,10 @@
 // Settings in profile text ("[Section]" headers, "key=value" lines), read and written with the rules
 // the program's settings file has always had:
 //  - section and key names match without regard to letter case (ASCII and Cyrillic);
-//  - integers are decimal, or "0x"/"0X" followed by hexadecimal digits; anything else gives the default;
+//  - a string is read as it stands: everything after the key's "=" up to the end of its line, blanks,
+//    tabs and quotes included, so every value written reads back byte for byte;
+//  - integers are decimal, or "0x"/"0X" followed by hexadecimal digits, between blanks or a pair of
+//    quotes where a hand-written file puts them; anything else gives the default;
 //  - booleans are integers compared with 0;
 //  - at most 2047 bytes of a value are read;
 //  - a missing file, section or key gives the default;

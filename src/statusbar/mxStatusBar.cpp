@@ -165,6 +165,7 @@ void TmxStatusBar::FollowSystemFont() {
             panel->setFont(current);
     }
     update();
+    emit systemFontFollowed();
 }
 
 // Reading order

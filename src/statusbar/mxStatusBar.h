@@ -135,6 +135,8 @@ signals:
     void clicked();
     void doubleClicked();
     void resized();
+    // After the bar has taken the system's status font and its colour anew.
+    void systemFontFollowed();
 
 protected:
     // Calls OnHint with the hint when it is assigned; returns whether it did.

@@ -20,9 +20,15 @@ void WindowMover::start(QWidget* window, QPointF globalPress) {
 bool WindowMover::follow(QEvent* event) {
     if (!moving_)
         return false;
+    if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+        // The release went elsewhere (a menu took it, say): the move ended with it.
+        moving_ = false;
+        return false;
+    }
     if (event->type() == QEvent::MouseMove) {
         if (window_)
-            window_->move(windowAtPress_ + static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - pressGlobal_);
+            window_->move(windowAtPress_ + static_cast<QMouseEvent*>(event)->globalPosition().toPoint() -
+                          pressGlobal_);
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {

@@ -1,7 +1,8 @@
 #pragma once
 // Moves a window with the pointer after a press on one of its decorations, as a press on a title bar
 // would: the window system does it where it can; where it cannot (no window manager, offscreen), the
-// mover follows the pointer itself until the button is released.
+// mover follows the pointer itself until the button is released, or until the pointer moves with no
+// button held, when something else (a menu, say) has taken the release.
 
 #include <QPoint>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "catalogue/CatalogueFile.h"
-#include "platform/CodePage.h"
 #include "catalogue/Search.h"
 
-#include <gtest/gtest.h>
+#include "catalogue/CatalogueFile.h"
+#include "platform/CodePage.h"
 
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,9 +37,16 @@ std::string cp(const char* utf8) {
         auto c = static_cast<unsigned char>(*p);
         char32_t code;
         int extra;
-        if (c < 0x80) { code = c; extra = 0; }
-        else if (c < 0xE0) { code = c & 0x1F; extra = 1; }
-        else { code = c & 0x0F; extra = 2; }
+        if (c < 0x80) {
+            code = c;
+            extra = 0;
+        } else if (c < 0xE0) {
+            code = c & 0x1F;
+            extra = 1;
+        } else {
+            code = c & 0x0F;
+            extra = 2;
+        }
         ++p;
         while (extra-- > 0)
             code = (code << 6) | (static_cast<unsigned char>(*p++) & 0x3F);
@@ -50,26 +57,35 @@ std::string cp(const char* utf8) {
 
 Catalogues twoDiscsCp() {
     Catalogues c;
-    c.addDisc(cp("CD 2) Новый"), cp("<1>Игры\r\n<2>Стратегии\r\n<3>Звёздный путь\r\n<c>\r\nПошаговая <b>стратегия</b> на века\r\n</c>\r\n"
-                                   "<4>Патч\r\n<c>\r\nисправлены ошибки\r\n</c>\r\n"));
-    c.addDisc(cp("CD 1) Старый"), cp("<1>Утилиты\r\n<c>\r\nАрхиватор для ИГР\r\n</c>\r\n<1>ИГРЫ\r\n<c>\r\n</c>\r\n"));
+    c.addDisc(cp("CD 2) Новый"), cp("<1>Игры\r\n<2>Стратегии\r\n<3>Звёздный путь\r\n<c>\r\nПошаговая "
+                                    "<b>стратегия</b> на века\r\n</c>\r\n"
+                                    "<4>Патч\r\n<c>\r\nисправлены ошибки\r\n</c>\r\n"));
+    c.addDisc(cp("CD 1) Старый"),
+              cp("<1>Утилиты\r\n<c>\r\nАрхиватор для ИГР\r\n</c>\r\n<1>ИГРЫ\r\n<c>\r\n</c>\r\n"));
     return c;
 }
 
 TEST(Search, normalisesThePhrase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"   ", ""}, {"  ab  ", "ab"}, {"a  b", "a b"}, {" a   b  c ", "a b c"}, {"a  ", "a"},
-        {"\tx  y\t", "\tx y\t"}, {"ab", "ab"}, {"a b", "a b"},
+        {"   ", ""},  {"  ab  ", "ab"},        {"a  b", "a b"}, {" a   b  c ", "a b c"},
+        {"a  ", "a"}, {"\tx  y\t", "\tx y\t"}, {"ab", "ab"},    {"a b", "a b"},
     };
     for (auto [in, out] : cases)
         EXPECT_EQ(normalisePhrase(in), out) << "'" << in << "'";
+    // The same rule for the search box's characters; "  ёж  " and a character beyond the code page.
+    const std::pair<std::u16string, std::u16string> wide[] = {
+        {u"   ", u""},  {u"  ёж  ", u"ёж"}, {u"a  €  b", u"a €  b"}, {u"	x  y	", u"	x y	"},
+        {u"a  ", u"a"},
+    };
+    for (const auto& [in, out] : wide)
+        EXPECT_EQ(normalisePhrase(in), out);
 }
 
 TEST(Search, findsTitlesOnEveryDiscWithoutCase) {
     const auto catalogues = twoDiscsCp();
     const auto hits = FindInCatalogues(catalogues, cp("игры"), {false, false});
-    EXPECT_EQ(hitTitles(hits), (std::vector<std::string>{cp("CD 2) Новый/Звёздный путь"), cp("CD 2) Новый/Патч"),
-                                                          cp("CD 1) Старый/ИГРЫ")}));
+    EXPECT_EQ(hitTitles(hits), (std::vector<std::string>{cp("CD 2) Новый/Звёздный путь"),
+                                                         cp("CD 2) Новый/Патч"), cp("CD 1) Старый/ИГРЫ")}));
     EXPECT_EQ(FindInCatalogues(catalogues, cp("игры"), {false, true}).size(), 1u); // with case, nothing
 }
 
@@ -137,7 +153,8 @@ TEST(Search, hitsEqualTheStraightforwardSearch) {
     for (int d = 0; d < 6; ++d) {
         std::string text;
         for (int e = 0; e < 150; ++e) {
-            text += "<" + std::to_string(1 + rng() % 4) + ">" + word(1 + static_cast<int>(rng() % 12)) + "\r\n<c>\r\n";
+            text += "<" + std::to_string(1 + rng() % 4) + ">" + word(1 + static_cast<int>(rng() % 12)) +
+                    "\r\n<c>\r\n";
             const int lines = static_cast<int>(rng() % 5);
             for (int l = 0; l < lines; ++l)
                 text += word(static_cast<int>(rng() % 120)) + (rng() % 3 == 0 ? "\n" : "\r\n");
@@ -150,7 +167,9 @@ TEST(Search, hitsEqualTheStraightforwardSearch) {
         const MassZap& disc = catalogues[1 + rng() % catalogues.discCount()];
         const Zap& source = disc[1 + rng() % (disc.size() - 1)];
         std::string phrase;
-        const std::string_view pool = (rng() % 2 && !source.Content.bytes().empty()) ? source.Content.bytes() : source.Names[source.Level];
+        const std::string_view pool = (rng() % 2 && !source.Content.bytes().empty())
+                                          ? source.Content.bytes()
+                                          : source.Names[source.Level];
         if (pool.empty())
             continue;
         const std::size_t from = rng() % pool.size();

@@ -1,10 +1,9 @@
 #include "WindowFixture.h"
-
 #include "mainwindow/ContentsTreeView.h"
+#include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Tag.h"
-#include "statusbar/mxStatusBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -96,6 +95,20 @@ TEST_F(SearchView, noHitsOrBlankPhraseSayStringNotFound) {
     EXPECT_EQ(history(), before);
 }
 
+TEST_F(SearchView, phraseIsNormalisedBeforeItGoesIntoTheHistory) {
+    const std::pair<QString, QString> cases[] = {
+        {"  гонки  ", "гонки"},     {"быстрая    трасса", "быстрая трасса"},
+        {"\tгонки\t", "\tгонки\t"}, {" ab  ", "ab"},
+        {"x  €  y", "x € y"},       {"a  b", "a b"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        start();
+        search(typed);
+        EXPECT_EQ(history().back(), kept) << typed.toStdString();
+        EXPECT_TRUE(form->ComboBox2->currentText().isEmpty());
+    }
+}
+
 TEST_F(SearchView, historyKeepsTenDistinctPhrasesOldestOut) {
     start();
     search("Гонка");
@@ -136,8 +149,9 @@ TEST_F(SearchView, searchButtonDoesWhatEnterDoes) {
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->Image_find, &press);
     EXPECT_EQ(form->Image_find->pos(), at + QPoint(1, 1));
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), form->Image_find->mapToGlobal(QPointF(5, 5)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                        form->Image_find->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(form->Image_find, &release);
     EXPECT_EQ(form->Image_find->pos(), at);
     EXPECT_EQ(captions(), QStringList{"CD 2) Второй"});

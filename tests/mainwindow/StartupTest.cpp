@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
-
+#include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "codes/CodesFrame.h"
+#include "widgets/Tag.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -26,7 +26,8 @@ using Startup = WindowFixture;
 
 TEST_F(Startup, listsDiscsNewestFirstAndShowsTheNewestTree) {
     start();
-    EXPECT_EQ(items(form->ComboBox1), (QStringList{"CD 10) Десятый", "CD 10) Юбилейный", "CD 2) Второй", "Бонус"}));
+    EXPECT_EQ(items(form->ComboBox1),
+              (QStringList{"CD 10) Десятый", "CD 10) Юбилейный", "CD 2) Второй", "Бонус"}));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
     EXPECT_EQ(form->ComboBox1->currentText(), "CD 10) Десятый");
     EXPECT_EQ(captions(), (QStringList{"От редакции", "Игры"}));
@@ -34,7 +35,17 @@ TEST_F(Startup, listsDiscsNewestFirstAndShowsTheNewestTree) {
     EXPECT_EQ(captions(findNode({"Игры", "Гонки"})), QStringList{"Быстрая трасса"});
     EXPECT_FALSE(form->TreeView1->currentIndex().isValid());
     EXPECT_TRUE(form->RichEdit1->toPlainText().isEmpty());
-    QAbstractItemModelTester tester(form->TreeView1->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    // Fatal: a broken rule ends the test run, where a warning would only be logged.
+    QAbstractItemModelTester tester(form->TreeView1->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    // It watches every change as well: all discs, a search, another disc.
+    form->CheckBox2->setChecked(true);
+    form->ComboBox2->setEditText(QStringLiteral("гонки"));
+    form->FindClick();
+    EXPECT_FALSE(captions().isEmpty());
+    form->ComboBox1->setEditText(QStringLiteral("CD 2) Второй"));
+    form->ComboBox1Change();
+    EXPECT_FALSE(captions().isEmpty());
 }
 
 TEST_F(Startup, readsSettingsInAnyLetterCase) {
@@ -47,9 +58,11 @@ TEST_F(Startup, readsSettingsInAnyLetterCase) {
 }
 
 TEST_F(Startup, replacesOutOfRangeWidthsAndMaximisesOnAnyNonZero) {
-    const std::pair<QByteArray, int> widths[] = {{"150", 200}, {"600", 600}, {"601", 200}, {"abc", 200}, {"200", 200}};
+    const std::pair<QByteArray, int> widths[] = {
+        {"150", 200}, {"600", 600}, {"601", 200}, {"abc", 200}, {"200", 200}};
     for (const auto& [saved, expected] : widths) {
-        writeSettings("[Boot]\r\nSplitterPos=" + saved + "\r\nMaximized=2\r\n[VOZez]\r\nSplitterPos=" + saved + "\r\n");
+        writeSettings("[Boot]\r\nSplitterPos=" + saved +
+                      "\r\nMaximized=2\r\n[VOZez]\r\nSplitterPos=" + saved + "\r\n");
         start();
         EXPECT_EQ(form->TreeView1->width(), expected) << saved.toStdString();
         EXPECT_EQ(form->Frame_VOZez1->Panel_find->width(), expected) << saved.toStdString();
@@ -78,6 +91,18 @@ TEST_F(Startup, writesHistoryOfThreeAfterAnotherPhrase) {
     form->ComboBox2->addItem(QStringLiteral("третья"));
     form->close();
     EXPECT_TRUE(settingsText().contains("Find3=третья") || settingsText().contains("find3=третья"));
+}
+
+TEST_F(Startup, historyComesBackAsItWasSearched) {
+    const QStringList phrases = {"\"Дум\"", "'Quake'", "\tТетрис\t", "a=b;[c] d", "\"", "\tx"};
+    start();
+    for (const QString& phrase : phrases) {
+        form->ComboBox2->setEditText(phrase);
+        form->FindClick();
+    }
+    form->close();
+    start();
+    EXPECT_EQ(items(form->ComboBox2), QStringList({"стратегия", "Гонка"}) + phrases);
 }
 
 TEST_F(Startup, missingSettingsAndDataGiveAnEmptyWindow) {

@@ -133,7 +133,8 @@ TEST(ProfileFile, matchesSectionsAndKeysInAnyLetterCase) {
     EXPECT_TRUE(profile.hasKey("boot", "find1"));
     EXPECT_TRUE(profile.hasKey("BOOT", "Find1"));
     EXPECT_EQ(profile.readString("Boot", "Find1", ""), "first");
-    EXPECT_EQ(profile.readString(" Boot ", "find2", ""), "second");
+    // The key's name is trimmed; its value is everything after the "=", as it stands.
+    EXPECT_EQ(profile.readString(" Boot ", "find2", ""), "  second  ");
     // Section НАСТРОЙКИ, key яркость.
     EXPECT_EQ(profile.readInteger("\xCD\xC0\xD1\xD2\xD0\xCE\xC9\xCA\xC8", "\xFF\xF0\xEA\xEE\xF1\xF2\xFC", 0),
               5);
@@ -153,12 +154,12 @@ TEST(ProfileFile, readsStringsAsWritten) {
                                                     "Find7=\"\"\n"
                                                     "Find8=\n");
     EXPECT_EQ(profile.readString("Boot", "Find1", "-"), "a=b");
-    EXPECT_EQ(profile.readString("Boot", "Find2", "-"), "  quoted  ");
-    EXPECT_EQ(profile.readString("Boot", "Find3", "-"), "single");
+    EXPECT_EQ(profile.readString("Boot", "Find2", "-"), "\"  quoted  \"");
+    EXPECT_EQ(profile.readString("Boot", "Find3", "-"), "'single'");
     EXPECT_EQ(profile.readString("Boot", "Find4", "-"), "\"mismatched'");
     EXPECT_EQ(profile.readString("Boot", "Find5", "-"), "\"");
     EXPECT_EQ(profile.readString("Boot", "Find6", "-"), "\xEF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0");
-    EXPECT_EQ(profile.readString("Boot", "Find7", "-"), "");
+    EXPECT_EQ(profile.readString("Boot", "Find7", "-"), "\"\"");
     EXPECT_EQ(profile.readString("Boot", "Find8", "-"), "");
     EXPECT_TRUE(profile.hasKey("Boot", "Find8"));
 }
@@ -171,7 +172,49 @@ TEST(ProfileFile, cutsValuesAt2047Bytes) {
                                                     "\r\nFind3=\"" + exact + "\"\r\n");
     EXPECT_EQ(profile.readString("Boot", "Find1", ""), longValue.substr(0, 2047));
     EXPECT_EQ(profile.readString("Boot", "Find2", ""), exact);
-    EXPECT_EQ(profile.readString("Boot", "Find3", ""), exact);
+    EXPECT_EQ(profile.readString("Boot", "Find3", ""), "\"" + exact.substr(0, 2046));
+}
+
+// Every value the program writes reads back byte for byte, from the text and from the saved file,
+// whether the key was new or written over an old value.
+TEST(ProfileFile, stringsReadBackAsTheyWereWritten) {
+    const std::string values[] = {
+        "\"Doom\"",
+        "'Doom'",
+        "\"",
+        "\"\"",
+        "\"half",
+        "\tDoom\t",
+        "\t",
+        "\t\t x \t",
+        " lead and trail ",
+        "a=b",
+        "=",
+        "==x=",
+        "x;y",
+        ";lead",
+        "[Boot]",
+        "[",
+        "]",
+        "inner  blanks   here",
+        "\xC4\xF3\xEC \xB8\xE6 \xDF", // Дум ёж Я
+        "\"\xCA\xE2\xE5\xE9\xEA\" [2] = ; \t",
+        "",
+    };
+    for (const std::string& value : values) {
+        SCOPED_TRACE("value [" + value + "]");
+        Scratch scratch;
+        ProfileFile profile = scratch.profileWith("[Boot]\r\nFind1=old\r\n");
+        profile.writeString("Boot", "Find1", value);
+        profile.writeString("Boot", "Find2", value);
+        profile.writeString("Other", "Find1", value);
+        EXPECT_EQ(profile.readString("Boot", "Find1", "-"), value);
+        ASSERT_TRUE(profile.save());
+        const ProfileFile reread(scratch.file());
+        for (const auto& [section, key] : {std::pair{"Boot", "Find1"}, {"Boot", "Find2"}, {"Other", "Find1"}})
+            EXPECT_EQ(reread.readString(section, key, "-"), value) << section << "/" << key;
+        EXPECT_EQ(reread.readString("Boot", "Find3", "-"), "-");
+    }
 }
 
 TEST(ProfileFile, firstSectionAndFirstKeyWin) {

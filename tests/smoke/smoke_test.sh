@@ -18,7 +18,8 @@ fail() {
   exit 1
 }
 
-XDG_CONFIG_HOME="$work/config" "$work/app/rodadiva" &
+# The program runs on the X server, whatever platform the caller's environment names.
+QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" "$work/app/rodadiva" &
 pid=$!
 if ! "$closer" Rodadiva 60; then
   kill "$pid" 2>/dev/null || true

@@ -9,36 +9,11 @@ namespace {
 using sbtest::Cream;
 using sbtest::Navy;
 
-// Middle row of the boxes in the main window's bar.
+// Middle row of the boxes in a bar 19 pixels high.
 constexpr int BoxRow = 9;
 
 std::vector<std::pair<int, int>> boxesOf(const QImage& image, const QRect& panel) {
     return sbtest::runsOf(image, BoxRow, panel.left(), panel.left() + panel.width(), Cream);
-}
-
-TEST(StatusBarProgress, mainWindowBoxesAreEightByThirteenAtAStepOfTen) {
-    auto bar = sbtest::mainWindowBar();
-    TmxProgressBar* progress = bar->Panels()->Items(1)->ProgressBar();
-    progress->setPosition(50);
-    const QImage image = sbtest::render(*bar);
-    const QRect panel = bar->PanelRect(1);
-    ASSERT_EQ(panel.left(), 602);
-
-    const auto boxes = boxesOf(image, panel);
-    ASSERT_EQ(boxes.size(), 10u);
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        EXPECT_EQ(boxes[i].first, 603 + 10 * static_cast<int>(i));
-        EXPECT_EQ(boxes[i].second, 8);
-    }
-    // One pixel inside the panel's left and top edges, 13 pixels high.
-    EXPECT_EQ(image.pixelColor(602, 3), Navy);
-    EXPECT_EQ(image.pixelColor(603, 2), Navy);
-    for (int y = 3; y < 16; ++y)
-        EXPECT_EQ(image.pixelColor(603, y), Cream) << "row " << y;
-    EXPECT_EQ(image.pixelColor(603, 16), Navy);
-    // Nothing past the tenth box, which ends at 700.
-    EXPECT_EQ(image.pixelColor(701, BoxRow), Navy);
-    EXPECT_EQ(image.pixelColor(703, BoxRow), Navy);
 }
 
 struct BoxCase {
@@ -52,7 +27,7 @@ class BoxCounts : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(BoxCounts, countIsRoundedHalfToEvenWithOneMoreAtMax) {
     const BoxCase c = GetParam();
-    auto bar = sbtest::mainWindowBar(602 + c.panelWidth);
+    auto bar = sbtest::twentyBoxBar(602 + c.panelWidth);
     TmxStatusPanel* panel = bar->Panels()->Items(1);
     panel->setWidth(c.panelWidth);
     panel->ProgressBar()->setMax(c.max);
@@ -72,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(StatusBar, BoxCounts,
                                            BoxCase{100, 100, 188, 21})); // at Max the one box more shows
 
 TEST(StatusBarProgress, maxEqualToMinDrawsAnEmptyIndicator) {
-    auto bar = sbtest::mainWindowBar();
+    auto bar = sbtest::twentyBoxBar();
     TmxProgressBar* progress = bar->Panels()->Items(1)->ProgressBar();
     progress->setMax(0);
     progress->setShowStatus(true);
@@ -82,7 +57,7 @@ TEST(StatusBarProgress, maxEqualToMinDrawsAnEmptyIndicator) {
 }
 
 TEST(StatusBarProgress, severalPositionsWithoutAPaintShowOnlyTheLast) {
-    auto bar = sbtest::mainWindowBar();
+    auto bar = sbtest::twentyBoxBar();
     ASSERT_TRUE(sbtest::showAndSettle(*bar));
     bar->painted.clear();
     TmxProgressBar* progress = bar->Panels()->Items(1)->ProgressBar();
@@ -101,7 +76,7 @@ TEST(StatusBarProgress, severalPositionsWithoutAPaintShowOnlyTheLast) {
 }
 
 TEST(StatusBarProgress, smoothBarFillsInProportionToWidthLessSix) {
-    auto bar = sbtest::mainWindowBar();
+    auto bar = sbtest::twentyBoxBar();
     TmxStatusPanel* panel = bar->Panels()->Items(1);
     panel->ProgressBar()->setSmooth(true);
     panel->ProgressBar()->setPosition(50);

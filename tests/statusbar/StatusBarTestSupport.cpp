@@ -17,7 +17,7 @@ void RecordingBar::PaintPanel(TmxStatusPanel* panel, const QRect& rect) {
     TmxStatusBar::PaintPanel(panel, rect);
 }
 
-std::unique_ptr<RecordingBar> mainWindowBar(int width) {
+std::unique_ptr<RecordingBar> twentyBoxBar(int width) {
     auto bar = std::make_unique<RecordingBar>();
     bar->resize(width, 19);
     bar->setColor(Navy);

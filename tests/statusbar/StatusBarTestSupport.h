@@ -29,9 +29,10 @@ protected:
     void PaintPanel(TmxStatusPanel* panel, const QRect& rect) override;
 };
 
-// The main window's bar: 792 x 19, navy, cream font colour; panel 0 the status line (600 then the rest),
+// A bar set up as the main window sets up its own (the main window's tests check that one itself):
+// 792 x 19, navy, cream font colour; panel 0 the status line (600 then the rest),
 // panel 1 twenty progress boxes, 190 wide, right-aligned, no bevel.
-std::unique_ptr<RecordingBar> mainWindowBar(int width = 792);
+std::unique_ptr<RecordingBar> twentyBoxBar(int width = 792);
 
 // A font drawn without antialiasing, so text pixels have exactly the colour they are drawn in.
 QFont crispFont(int pixelSize = 12);
