@@ -21,6 +21,7 @@
 #include <QTextEdit>
 
 TForm1::TForm1(Environment environment, QWidget* parent) : QWidget(parent), environment_(std::move(environment)) {
+    beginLoadingDiscs();
     createControls();
     connectControls();
     FormCreate();

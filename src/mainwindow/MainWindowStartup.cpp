@@ -62,6 +62,12 @@ void TForm1::FormCreate() {
     loadDiscs();
 }
 
+// The catalogues are read and parsed while the window is built; loadDiscs takes them at its place in the
+// start-up.
+void TForm1::beginLoadingDiscs() {
+    earlyLoad_ = std::make_unique<EarlyLoad>(localPath(environment_.appPath + QStringLiteral("data")));
+}
+
 void TForm1::loadDiscs() {
     std::vector<CatalogueFile> files = listCatalogueFiles(localPath(AppPath + QStringLiteral("data")));
     sortNewestFirst(files, [](const CatalogueFile& f) { return std::string_view(f.discName); });
@@ -73,7 +79,8 @@ void TForm1::loadDiscs() {
     }
     if (ComboBox1->count() > 0)
         ComboBox1->setCurrentIndex(0);
-    catalogues = LoadCatalogues(discs);
+    catalogues = earlyLoad_ ? earlyLoad_->take(discs) : LoadCatalogues(discs);
+    earlyLoad_.reset();
     BuildContentsTree(catalogues[static_cast<std::size_t>(ComboBox1->currentIndex() + 1)]);
 }
 
