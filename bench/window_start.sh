@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Time from starting the real program to its main window mapped, on a generated corpus, under Xvfb:
+# Time from starting the real program to its main window mapped, on a generated corpus, under Xvfb, beside
+# the floor: the time a fresh process takes to read every catalogue file into memory and nothing else
+# (bench/readfloor):
 #   bench/window_start.sh [small|large] [runs]
-# The program reads data/ beside its own file, so a copy of it goes into a temporary folder with a link to
-# the corpus's data folder; its settings go to a temporary configuration folder.
+# Every start is cold as a user's is: a fresh process, nothing loaded before it (the files themselves are
+# in the page cache). Each run starts the floor and then the program; the medians and their ratio are
+# printed. The program reads data/ beside its own file, so a copy of it goes into a temporary folder with a
+# link to the corpus's data folder; its settings go to a temporary configuration folder.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 set_name=$(bench_set "${1:-small}")
 runs=${2:-5}
 root=$(corpus_root "$set_name")
 app=$(app_binary)
+floor=$(floor_binary)
 [ -x "$app" ] || { echo "window_start.sh: no program at $app (run bench/run.sh first)" >&2; exit 2; }
+[ -x "$floor" ] || { echo "window_start.sh: no floor program at $floor (run bench/run.sh first)" >&2; exit 2; }
 [ -d "$root/data" ] || { echo "window_start.sh: no corpus at $root (run bench/run.sh $set_name first)" >&2; exit 2; }
 need_packages xvfb xdotool
 
@@ -69,9 +75,21 @@ measure_once() {
   wait "$pid" 2>/dev/null || true
 }
 
+# Starts the floor and prints the milliseconds from its start to every file read.
+floor_once() {
+  local start out
+  start=$(date +%s%N)
+  out=$("$floor" "$root/data")
+  echo $(((${out%% *} - start) / 1000000))
+}
+
+median_of() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
 start_x
 times=""
+floors=""
 for ((run = 0; run < runs; ++run)); do
+  floors+="$(floor_once) "
   ms=$(measure_once)
   for ((attempt = 1; attempt < 3; ++attempt)); do
     [ -z "$ms" ] || break
@@ -83,9 +101,15 @@ for ((run = 0; run < runs; ++run)); do
 done
 times=${times%$'\n'}
 sorted=$(echo "$times" | sort -n)
-median=$(echo "$sorted" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-echo "Window on screen ($set_name set, $(ls "$root/data" | grep -c '\.gdf$') discs): from process start to the main window mapped"
+median=$(echo "$times" | median_of)
+floor_median=$(echo "$floors" | median_of)
+ratio=$(awk -v a="$median" -v b="$floor_median" 'BEGIN { printf "%.2f", a / b }')
+echo "Window on screen, cold ($set_name set, $(ls "$root/data" | grep -c '\.gdf$') discs): from process start to the main window mapped"
 echo "  runs (ms): $(echo "$times" | tr '\n' ' ')"
 echo "  median: $median ms, best: $(echo "$sorted" | head -1) ms"
+echo "Floor, the same runs: a fresh process reading every catalogue file into memory (bench/readfloor)"
+echo "  runs (ms): $floors"
+echo "  median: $floor_median ms"
+echo "Window on screen / floor: ${ratio}x (load average $(cut -d' ' -f1-3 /proc/loadavg))"
 mkdir -p "$results_dir"
-echo "window_ms=$median" > "$results_dir/window-$set_name.env"
+printf 'window_ms=%s\nfloor_ms=%s\nwindow_over_floor=%s\n' "$median" "$floor_median" "$ratio" > "$results_dir/window-$set_name.env"
