@@ -55,7 +55,7 @@ start_x() {
 export XDG_CONFIG_HOME=$work/config
 
 # Starts the program and polls every 5 ms until a window of its process is viewable; prints the
-# milliseconds, or nothing when the program ended first.
+# milliseconds and the program's peak memory then (kB), or nothing when the program ended first.
 measure_once() {
   local start pid mapped
   start=$(date +%s%N)
@@ -70,7 +70,8 @@ measure_once() {
     sleep 0.005
   done
   mapped=$(date +%s%N)
-  echo $(((mapped - start) / 1000000))
+  # The program's peak memory so far, in kB, beside the time.
+  echo "$(((mapped - start) / 1000000)) $(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" 2>/dev/null)"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
@@ -88,6 +89,7 @@ median_of() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR]=$1} END {print a[int(
 start_x
 times=""
 floors=""
+peaks=""
 for ((run = 0; run < runs; ++run)); do
   floors+="$(floor_once) "
   ms=$(measure_once)
@@ -97,7 +99,8 @@ for ((run = 0; run < runs; ++run)); do
     ms=$(measure_once)
   done
   [ -n "$ms" ] || { echo "window_start.sh: the window did not appear; see $log" >&2; exit 1; }
-  times+="$ms"$'\n'
+  peaks+="${ms#* } "
+  times+="${ms%% *}"$'\n'
 done
 times=${times%$'\n'}
 sorted=$(echo "$times" | sort -n)
@@ -107,9 +110,14 @@ ratio=$(awk -v a="$median" -v b="$floor_median" 'BEGIN { printf "%.2f", a / b }'
 echo "Window on screen, cold ($set_name set, $(ls "$root/data" | grep -c '\.gdf$') discs): from process start to the main window mapped"
 echo "  runs (ms): $(echo "$times" | tr '\n' ' ')"
 echo "  median: $median ms, best: $(echo "$sorted" | head -1) ms"
+corpus_bytes=$(cat "$root"/data/*.gdf | wc -c)
+peak_kb=$(echo "$peaks" | median_of)
+peak_ratio=$(awk -v p="$peak_kb" -v c="$corpus_bytes" 'BEGIN { printf "%.2f", p * 1024 / c }')
+echo "  peak memory of the program when its window is mapped (VmHWM, median): $((peak_kb / 1024)) MiB, ${peak_ratio}x the catalogues"
 echo "Floor, the same runs: a fresh process reading every catalogue file into memory (bench/readfloor)"
 echo "  runs (ms): $floors"
 echo "  median: $floor_median ms"
 echo "Window on screen / floor: ${ratio}x (load average $(cut -d' ' -f1-3 /proc/loadavg))"
 mkdir -p "$results_dir"
-printf 'window_ms=%s\nfloor_ms=%s\nwindow_over_floor=%s\n' "$median" "$floor_median" "$ratio" > "$results_dir/window-$set_name.env"
+printf 'window_ms=%s\nfloor_ms=%s\nwindow_over_floor=%s\nwindow_peak_per_corpus=%s\n' "$median" "$floor_median" "$ratio" \
+  "$peak_ratio" > "$results_dir/window-$set_name.env"
