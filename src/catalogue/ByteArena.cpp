@@ -12,8 +12,8 @@ constexpr std::size_t Rounding = 2u << 20;
 
 // A block of fresh memory in ordinary pages. Large pages are not asked for: the bytes are written once,
 // and in a fresh process the kernel must clear every large page before the first byte lands in it, which
-// on a virtual machine, where the host backs the guest's free large pages lazily, made loading 3 to 4
-// times slower than a plain read of the files into ordinary pages. Searching the blocks later runs as fast
+// on our virtual machine (whose host seems to back free large pages lazily) made loading 3 to 4 times
+// slower than a plain read of the files into ordinary pages. Searching the blocks later measured the same
 // in ordinary pages.
 char* mapBlock(std::size_t size) {
     void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
