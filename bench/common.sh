@@ -38,12 +38,13 @@ build_release() {
   # Warnings are reported but do not stop this build: g++ 12 gives false -Wrestrict warnings at -O3.
   cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DRODADIVA_BENCH=ON -DRODADIVA_TESTS=OFF \
     -DRODADIVA_WERROR=OFF >&2
-  cmake --build "$build_dir" --target corpusgen rodadiva_bench rodadiva -j"$(nproc)" >&2
+  cmake --build "$build_dir" --target corpusgen rodadiva_bench rodadiva readfloor -j"$(nproc)" >&2
   mkdir -p "$results_dir"
 }
 
 bench_binary() { echo "$build_dir/bench/rodadiva_bench"; }
-app_binary() { echo "$build_dir/src/app/rodadiva"; }
+app_binary() { echo "${RODADIVA_APP:-$build_dir/src/app/rodadiva}"; }
+floor_binary() { echo "$build_dir/bench/readfloor"; }
 
 # Makes the corpus if the folder does not hold the set already (the benchmark checks and generates).
 ensure_corpus() {

@@ -22,8 +22,16 @@ check() {
 }
 
 echo "Targets, $set_name set ($(jq -r '.context.corpus_bytes' "$json") catalogue bytes, $(field Tree/all_discs entries | cut -d. -f1) entries)"
-check "loading, GB/s" "$(awk -v b="$(field Load/all_catalogues bytes_per_second)" 'BEGIN{print b/1e9}')" ">=" 1 "GB/s"
-check "loading, times the time of cat" "$load_over_cat" "<=" 4 "x"
+if [ -f "$results_dir/window-$set_name.env" ]; then
+  # shellcheck disable=SC1090
+  source "$results_dir/window-$set_name.env"
+  check "window on screen, cold, times the floor ($window_ms / $floor_ms ms)" "$window_over_floor" "<=" 1.3 "x"
+fi
+cold=Load/cold_fresh_process/iterations:1
+check "cold loading in a fresh process, times the floor ($(printf '%.0f / %.0f' "$(field $cold cold_load_ms)" "$(field $cold floor_ms)") ms)" "$(field $cold cold_over_floor)" "<=" 1.3 "x"
+check "peak memory of the cold load, times the corpus" "$(field $cold peak_per_corpus)" "<=" 1.3 "x"
+check "warm loading, GB/s" "$(awk -v b="$(field Load/all_catalogues bytes_per_second)" 'BEGIN{print b/1e9}')" ">=" 1 "GB/s"
+check "warm loading, times the time of cat" "$load_over_cat" "<=" 4 "x"
 check "peak memory of loading, times the corpus" "$(field Load/peak_memory/iterations:1 peak_per_corpus)" "<=" 1.3 "x"
 for which in frequent rare; do
   off=Search/titles_and_articles/case_off/$which
@@ -41,8 +49,3 @@ check "results tree of $(field Tree/results_frequent_tree_only hits | cut -d. -f
 echo "  (the search that finds them and the tree together: $(printf '%.1f' "$(ms Tree/results_frequent_search_and_tree)") ms)"
 check "largest article ($(printf '%.0f' "$(field Article/render_largest article_KB)") KB): render + pane + paint, ms" "$(ms Article/select_largest_render_show_paint)" "<=" 100 "ms"
 echo "  (renderArticle alone: $(printf '%.1f' "$(ms Article/render_largest)") ms; showArticle alone: $(printf '%.1f' "$(ms Article/show_largest_in_pane)") ms)"
-if [ -f "$results_dir/window-$set_name.env" ]; then
-  # shellcheck disable=SC1090
-  source "$results_dir/window-$set_name.env"
-  echo "  window on screen from process start: $window_ms ms (median)"
-fi

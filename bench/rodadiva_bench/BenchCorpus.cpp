@@ -1,8 +1,8 @@
 #include "BenchCorpus.h"
 
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/EarlyLoad.h"
 #include "platform/DataFolder.h"
-#include "catalogue/DiscOrder.h"
 
 #include <fstream>
 #include <iostream>
@@ -43,13 +43,11 @@ CorpusSet corpusSet(const std::string& name) {
 }
 
 Catalogues loadDataFolder(const fs::path& dataFolder) {
-    std::vector<CatalogueFile> files = listCatalogueFiles(dataFolder);
-    sortNewestFirst(files, [](const CatalogueFile& f) { return std::string_view(f.discName); });
-    std::vector<DiscSource> discs;
-    discs.reserve(files.size());
-    for (auto& file : files)
-        discs.push_back({std::move(file.discName), std::move(file.path)});
-    return LoadCatalogues(discs);
+    return loadDataFolder(dataFolder, LoadThreads());
+}
+
+Catalogues loadDataFolder(const fs::path& dataFolder, unsigned threads) {
+    return LoadCatalogues(listDiscs(dataFolder), threads);
 }
 
 void BenchCorpus::open(const fs::path& root, const CorpusSet& set) {

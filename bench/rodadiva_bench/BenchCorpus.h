@@ -2,8 +2,8 @@
 // The corpus the benchmarks run on: a generated data folder, made when missing, and the catalogues
 // loaded from it once for the benchmarks that work in memory.
 
-#include "catalogue/Catalogue.h"
 #include "CorpusGenerator.h"
+#include "catalogue/Catalogue.h"
 
 #include <filesystem>
 #include <string>
@@ -37,5 +37,7 @@ private:
     bool loaded_ = false;
 };
 
-// Lists and loads the data folder's catalogues as the program does at start-up.
+// Lists and loads the data folder's catalogues as the program does at start-up (with the given number
+// of threads; by default as many as the program uses).
 Catalogues loadDataFolder(const std::filesystem::path& dataFolder);
+Catalogues loadDataFolder(const std::filesystem::path& dataFolder, unsigned threads);

@@ -31,10 +31,10 @@ bool takeFlag(std::string_view arg, std::string_view name, std::string& value) {
 
 int main(int argc, char** argv) {
     // The memory probe runs before anything else allocates.
-    if (argc == 2) {
-        std::string folder;
-        if (takeFlag(argv[1], "--measure-load-memory", folder))
-            return measureLoadMemoryHere(folder);
+    if (argc == 3) {
+        std::string folder, threads;
+        if (takeFlag(argv[1], "--measure-load-memory", folder) && takeFlag(argv[2], "--threads", threads))
+            return measureLoadMemoryHere(folder, static_cast<unsigned>(std::stoul(threads)));
     }
 
     std::string setName = envOr("RODADIVA_SET", "small");

@@ -1,5 +1,6 @@
 #include "catalogue/ByteArena.h"
 
+#include <cstdint>
 #include <cstring>
 #include <sys/mman.h>
 #include <utility>
@@ -7,24 +8,37 @@
 namespace {
 
 constexpr std::size_t BlockSize = 64u << 20;
-constexpr std::size_t LargePage = 2u << 20;
+constexpr std::size_t Rounding = 2u << 20;
 
+// A block of fresh memory in ordinary pages. Large pages are not asked for: the bytes are written once,
+// and in a fresh process the kernel must clear every large page before the first byte lands in it, which
+// on our virtual machine (whose host seems to back free large pages lazily) made loading 3 to 4 times
+// slower than a plain read of the files into ordinary pages. Searching the blocks later measured the same
+// in ordinary pages.
 char* mapBlock(std::size_t size) {
     void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
-        return nullptr;
-#ifdef MADV_HUGEPAGE
-    if (size >= LargePage)
-        ::madvise(block, size, MADV_HUGEPAGE);
+    return block == MAP_FAILED ? nullptr : static_cast<char*>(block);
+}
+
+constexpr std::uintptr_t Page = 4096;
+
+// Asks the kernel to put fresh pages under [from, to) in one call, ahead of the read that fills them,
+// rather than one fault per page while the read copies; a kernel that cannot leaves it to the faults.
+void prefault([[maybe_unused]] char* from, [[maybe_unused]] char* to) {
+#ifdef MADV_POPULATE_WRITE
+    const auto start = reinterpret_cast<std::uintptr_t>(from) & ~(Page - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(to) + Page - 1) & ~(Page - 1);
+    if (end > start)
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 #endif
-    return static_cast<char*>(block);
 }
 
 } // namespace
 
 ByteArena::ByteArena(ByteArena&& other) noexcept
     : blocks_(std::move(other.blocks_)), used_(std::exchange(other.used_, 0)),
-      kept_(std::exchange(other.kept_, 0)), open_(std::exchange(other.open_, nullptr)) {
+      kept_(std::exchange(other.kept_, 0)), open_(std::exchange(other.open_, nullptr)),
+      populated_(std::exchange(other.populated_, nullptr)) {
     other.blocks_.clear();
 }
 
@@ -36,6 +50,7 @@ ByteArena& ByteArena::operator=(ByteArena&& other) noexcept {
         used_ = std::exchange(other.used_, 0);
         kept_ = std::exchange(other.kept_, 0);
         open_ = std::exchange(other.open_, nullptr);
+        populated_ = std::exchange(other.populated_, nullptr);
     }
     return *this;
 }
@@ -49,7 +64,7 @@ void ByteArena::release() {
         ::munmap(block.data, block.capacity);
     blocks_.clear();
     used_ = kept_ = 0;
-    open_ = nullptr;
+    open_ = populated_ = nullptr;
 }
 
 char* ByteArena::room(std::size_t size, std::size_t kept) {
@@ -57,19 +72,28 @@ char* ByteArena::room(std::size_t size, std::size_t kept) {
         char* at = blocks_.back().data + used_;
         if (open_ != nullptr && open_ != at && kept > 0)
             std::memmove(at, open_, kept);
+        populate(at + size);
         return open_ = at;
     }
     // A new block; a room larger than a block gets a block of its own.
-    const std::size_t capacity =
-        size > BlockSize ? (size + LargePage - 1) / LargePage * LargePage : BlockSize;
+    const std::size_t capacity = size > BlockSize ? (size + Rounding - 1) / Rounding * Rounding : BlockSize;
     char* block = mapBlock(capacity);
     if (block == nullptr)
         return nullptr;
-    if (open_ != nullptr && kept > 0)
-        std::memcpy(block, open_, kept);
     blocks_.push_back({block, capacity});
     used_ = 0;
+    populated_ = block;
+    populate(block + size);
+    if (open_ != nullptr && kept > 0)
+        std::memcpy(block, open_, kept);
     return open_ = block;
+}
+
+void ByteArena::populate(char* end) {
+    if (end > populated_) {
+        prefault(populated_, end);
+        populated_ = end;
+    }
 }
 
 std::string_view ByteArena::keep(std::size_t size) {

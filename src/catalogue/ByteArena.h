@@ -1,6 +1,6 @@
 #pragma once
 // The catalogues' bytes, kept in a few large blocks rather than one allocation per file: loading touches
-// fresh memory only once, and the system may back the blocks with large pages.
+// fresh memory only once, and every byte of it is a byte of a file.
 
 #include <cstddef>
 #include <string_view>
@@ -30,9 +30,12 @@ private:
         std::size_t capacity;
     };
     void release();
+    // Puts pages under the last block up to `end` before they are written.
+    void populate(char* end);
 
     std::vector<Block> blocks_;
     std::size_t used_ = 0; // in the last block
     std::size_t kept_ = 0;
-    char* open_ = nullptr; // the last room, not yet kept
+    char* open_ = nullptr;      // the last room, not yet kept
+    char* populated_ = nullptr; // in the last block, pages are there below this
 };

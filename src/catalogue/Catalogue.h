@@ -63,6 +63,12 @@ struct Zap {
 // One disc: element 0 holds no entry, entries 1..N follow in file order.
 using MassZap = std::vector<Zap>;
 
+// One disc to load: its name and its catalogue file.
+struct DiscSource {
+    std::string name;           // the disc name, Windows-1251 bytes
+    std::filesystem::path path; // its catalogue file
+};
+
 // Every disc, in disc-list order; slot 0 holds no disc. Owns the bytes every entry refers to.
 class Catalogues {
 public:
@@ -77,10 +83,14 @@ public:
     void addDisc(std::string name, std::string bytes);
     // Adds a disc read from its catalogue file; a file that cannot be read gives a disc without entries.
     void addDiscFromFile(std::string name, const std::filesystem::path& path);
+    // Adds the discs read from their catalogue files, in the given order, as addDiscFromFile does one by
+    // one. Up to `threads` threads read and parse whole files side by side; the discs, their entries and
+    // their bytes are the same for any number of threads.
+    void addDiscsFromFiles(const std::vector<DiscSource>& discs, unsigned threads);
 
 private:
     std::vector<MassZap> slots_{MassZap{}};
     std::deque<std::string> names_{std::string()};
     std::deque<std::string> buffers_;
-    ByteArena fileBytes_;
+    std::deque<ByteArena> fileBytes_; // one for each thread that read files
 };

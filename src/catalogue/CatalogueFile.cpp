@@ -3,6 +3,7 @@
 #include "catalogue/ByteScan.h"
 
 #include <cstring>
+#include <thread>
 
 std::size_t normaliseCatalogueBytes(char* bytes, std::size_t size) {
     // Copies the runs between the bytes to drop over them; stops at the first 1A.
@@ -92,9 +93,18 @@ MassZap parseCatalogue(std::string_view bytes) {
     return entries;
 }
 
-Catalogues LoadCatalogues(const std::vector<DiscSource>& discs) {
+unsigned LoadThreads() {
+    // Two threads take the cold start of the largest sets to the time of a plain read of the files;
+    // loading is bound by memory beyond that.
+    return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+}
+
+Catalogues LoadCatalogues(const std::vector<DiscSource>& discs, unsigned threads) {
     Catalogues catalogues;
-    for (const auto& disc : discs)
-        catalogues.addDiscFromFile(disc.name, disc.path);
+    catalogues.addDiscsFromFiles(discs, threads);
     return catalogues;
+}
+
+Catalogues LoadCatalogues(const std::vector<DiscSource>& discs) {
+    return LoadCatalogues(discs, LoadThreads());
 }

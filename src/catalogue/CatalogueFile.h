@@ -20,11 +20,11 @@ std::size_t normaliseCatalogueBytes(char* bytes, std::size_t size);
 // text keeps what it read as the entry's article.
 MassZap parseCatalogue(std::string_view bytes);
 
-struct DiscSource {
-    std::string name;           // the disc name, Windows-1251 bytes
-    std::filesystem::path path; // its catalogue file
-};
-
 // Reads every disc's catalogue file, in the given order; a file that cannot be read gives a disc without
-// entries.
+// entries. Uses both cores where there are two (see LoadThreads); the result does not depend on it.
 Catalogues LoadCatalogues(const std::vector<DiscSource>& discs);
+// The same with a given number of threads (1: this thread alone).
+Catalogues LoadCatalogues(const std::vector<DiscSource>& discs, unsigned threads);
+
+// The threads LoadCatalogues uses: two where the processor has two cores or more, else one.
+unsigned LoadThreads();

@@ -23,6 +23,7 @@
 
 TForm1::TForm1(Environment environment, QWidget* parent)
     : QWidget(parent), environment_(std::move(environment)) {
+    beginLoadingDiscs();
     createControls();
     connectControls();
     FormCreate();

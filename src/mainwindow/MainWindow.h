@@ -4,6 +4,7 @@
 // control carries its name as its objectName, and its Tag as the dynamic property "Tag".
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/EarlyLoad.h"
 #include "mainwindow/ContentsTreeModel.h"
 #include "widgets/WindowMover.h"
 
@@ -165,6 +166,7 @@ private:
     void createMenus();
     void connectControls();
     void InstallHoverHooks();
+    void beginLoadingDiscs();
     void loadDiscs();
     void ComboBox1Typed(const QString& text);
     void setStatusText(const QString& text);
@@ -174,6 +176,7 @@ private:
     bool windowMouseEvent(QEvent* event);
 
     Environment environment_;
+    std::unique_ptr<EarlyLoad> earlyLoad_; // from the window's creation to loadDiscs
     Anchors* anchors_ = nullptr;
     ContentsTreeModel* treeModel_ = nullptr;
     TForm2* aboutBox_ = nullptr;

@@ -68,6 +68,12 @@ void TForm1::FormCreate() {
     loadDiscs();
 }
 
+// The catalogues are read and parsed while the window is built; loadDiscs takes them at its place in the
+// start-up.
+void TForm1::beginLoadingDiscs() {
+    earlyLoad_ = std::make_unique<EarlyLoad>(localPath(dataFolderOf(environment_)));
+}
+
 void TForm1::loadDiscs() {
     const QString dataFolder = dataFolderOf(environment_);
     std::vector<CatalogueFile> files = listCatalogueFiles(localPath(dataFolder));
@@ -80,7 +86,8 @@ void TForm1::loadDiscs() {
     }
     if (ComboBox1->count() > 0)
         ComboBox1->setCurrentIndex(0);
-    catalogues = LoadCatalogues(discs);
+    catalogues = earlyLoad_ ? earlyLoad_->take(discs) : LoadCatalogues(discs);
+    earlyLoad_.reset();
     BuildContentsTree(discOnLine(ComboBox1->currentIndex()));
     // An empty window says why it is empty.
     if (files.empty())
