@@ -4,6 +4,7 @@
 #include "BenchCorpus.h"
 #include "Benchmarks.h"
 #include "platform/CodePage.h"
+#include "widgets/TextPane.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -67,8 +68,9 @@ void render(benchmark::State& state) {
 }
 
 struct Pane {
-    QTextEdit edit;
+    TextPane edit;
     explicit Pane(bool visible = true) {
+        setUpArticlePane(edit);
         QFont font(QStringLiteral("Liberation Serif"));
         font.setPixelSize(13);
         edit.setFont(font);

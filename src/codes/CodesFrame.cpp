@@ -1,6 +1,8 @@
 #include "codes/CodesFrame.h"
 
+#include "widgets/LongTextDelegate.h"
 #include "widgets/Splitter.h"
+#include "widgets/TextPane.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -9,7 +11,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -57,19 +58,6 @@ QMenu* copyMenu(const QString& menuName, const QString& itemName, QWidget* paren
     return menu;
 }
 
-// Every line of the game list is the same height, whatever its font would ask for.
-class FixedRowDelegate : public QStyledItemDelegate {
-public:
-    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-    }
-
-private:
-    int height_;
-};
-
 } // namespace
 
 TFrame_VOZez::TFrame_VOZez(QWidget* parent) : QWidget(parent) {
@@ -113,7 +101,7 @@ void TFrame_VOZez::createControls() {
     setColour(ListBox1, QPalette::Base, Cream);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setItemDelegate(new FixedRowDelegate(ListItemHeight, ListBox1));
+    ListBox1->setItemDelegate(new LongTextDelegate(ListBox1, ListItemHeight));
     ListBox1->setTextElideMode(Qt::ElideNone);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setProperty("Tag", -1);
@@ -124,7 +112,7 @@ void TFrame_VOZez::createControls() {
     Panel_text = filledRectangle(QStringLiteral("Panel_text"), this, Slate);
     Panel_top_right = filledRectangle(QStringLiteral("Panel_top_right"), Panel_text, Slate);
 
-    RichEdit1 = new QTextEdit(Panel_text);
+    RichEdit1 = new TextPane(Panel_text);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -136,6 +124,7 @@ void TFrame_VOZez::createControls() {
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     RichEdit1->document()->setUndoRedoEnabled(false);
     RichEdit1->document()->setDocumentMargin(1);
+    setUpCodesPane();
 
     PopupMenu_FRM_ListBox = copyMenu(QStringLiteral("PopupMenu_FRM_ListBox"), QStringLiteral("N2"), this, N2);
     PopupMenu_FRM_RichEdit =

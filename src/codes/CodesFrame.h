@@ -3,6 +3,7 @@
 // game's codes on the right, with the codes database behind them.
 
 #include "codes/CodesDatabase.h"
+#include "widgets/TextPane.h"
 #include "widgets/WindowMover.h"
 
 #include <QPoint>
@@ -17,7 +18,6 @@ class QFrame;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QTextEdit;
 class Splitter;
 
 // The handlers keep the names of the events they answer. The controls are members with their names,
@@ -46,7 +46,7 @@ public:
     Splitter* Splitter1;
     QFrame* Panel_text;
     QFrame* Panel_top_right;
-    QTextEdit* RichEdit1;
+    TextPane* RichEdit1;
     QMenu* PopupMenu_FRM_ListBox;
     QAction* N2;
     QMenu* PopupMenu_FRM_RichEdit;
@@ -106,6 +106,7 @@ private:
     void connectEvents();
     void selectByText();
     void selectGame(int index);
+    void setUpCodesPane();
     void showCodes(int index);
     void relayout();
     bool filterFindPanel(QObject* watched, QEvent* event);

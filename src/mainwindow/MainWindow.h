@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "mainwindow/ContentsTreeModel.h"
+#include "widgets/TextPane.h"
 #include "widgets/WindowMover.h"
 
 #include <QString>
@@ -20,7 +21,6 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMouseEvent;
-class QTextEdit;
 class Splitter;
 class TContentsTreeView;
 class TFrame_VOZez;
@@ -72,7 +72,7 @@ public:
     TShape* Shape4;
     TShape* Shape3;
     TContentsTreeView* TreeView1;
-    QTextEdit* RichEdit1;
+    TextPane* RichEdit1;
     QLabel* StaticText1;
     QMenu* PopupMenu1;
     QAction* J1;
