@@ -20,7 +20,7 @@ namespace {
 constexpr int ContinuationProperty = QTextFormat::UserProperty + 0x5A;
 
 // The first fill puts in at least this much (a screen and more), then as much as a step of this length.
-constexpr qsizetype FirstScreenCharacters = 16 * 1024;
+constexpr qsizetype FirstScreenCharacters = 8 * 1024;
 constexpr int FirstScreenParagraphs = 200;
 // Beyond a character to scroll to, the first fill goes one screen further.
 constexpr qsizetype ScreenCharacters = 8 * 1024;
@@ -28,6 +28,8 @@ constexpr qsizetype ScreenCharacters = 8 * 1024;
 // when the steps get there.
 constexpr qsizetype LongestFirstFill = 512 * 1024;
 constexpr qint64 StepNanoseconds = 8'000'000;
+// What goes in between two layouts.
+constexpr qsizetype BatchCharacters = 2048;
 
 } // namespace
 
@@ -73,7 +75,7 @@ void TextPane::showText(StyledText text, qsizetype inView) {
     verticalScrollBar()->setValue(0);
     scrollToPending();
     if (!isWhole())
-        fillTimer_.start(0, this);
+        fillTimer_.start(1, Qt::PreciseTimer, this); // 0 would starve the window's other timers
 }
 
 void TextPane::fillWhole() {
@@ -103,32 +105,43 @@ qsizetype TextPane::pieceEnd(qsizetype from) {
     return cut;
 }
 
+const QTextCharFormat& TextPane::formatOf(qsizetype index) const {
+    static const QTextCharFormat none;
+    const std::size_t style = text_.styleAt(index);
+    if (style < formats_.size())
+        return formats_[style];
+    return formats_.empty() ? none : formats_.front();
+}
+
+const QTextCharFormat& TextPane::blockCharFormat(qsizetype index) const {
+    return paragraphCharFormat_ ? *paragraphCharFormat_ : formatOf(index);
+}
+
+void TextPane::startFirstParagraph(QTextCursor& cursor) const {
+    cursor.setBlockFormat(paragraph_);
+    if (paragraphCharFormat_) {
+        cursor.setBlockCharFormat(*paragraphCharFormat_);
+        cursor.setCharFormat(*paragraphCharFormat_);
+    }
+}
+
+// The characters from `from` to `to` (within one line), each run of one style with its format.
+void TextPane::insertRuns(QTextCursor& cursor, qsizetype from, qsizetype to) const {
+    for (qsizetype run = from; run < to;) {
+        const std::uint8_t style = text_.styleAt(run);
+        qsizetype runEnd = run + 1;
+        while (runEnd < to && text_.styleAt(runEnd) == style)
+            ++runEnd;
+        cursor.insertText(text_.text.mid(run, runEnd - run), formatOf(run));
+        run = runEnd;
+    }
+}
+
 void TextPane::fillStep(qsizetype upTo, qint64 budgetNs) {
     const qsizetype size = text_.size();
-    const auto formatOf = [this](qsizetype index) -> const QTextCharFormat& {
-        static const QTextCharFormat none;
-        const std::size_t style = text_.styleAt(index);
-        if (style < formats_.size())
-            return formats_[style];
-        return formats_.empty() ? none : formats_.front();
-    };
-    const auto blockCharFormat = [&](qsizetype index) -> const QTextCharFormat& {
-        return paragraphCharFormat_ ? *paragraphCharFormat_ : formatOf(index);
-    };
-
     QElapsedTimer clock;
     clock.start();
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
     const bool first = filled_ == 0;
-    if (first) {
-        cursor.setBlockFormat(paragraph_);
-        if (paragraphCharFormat_) {
-            cursor.setBlockCharFormat(*paragraphCharFormat_);
-            cursor.setCharFormat(*paragraphCharFormat_);
-        }
-    }
     qsizetype characters = 0;
     int paragraphs = 0;
     const auto more = [&] {
@@ -138,30 +151,34 @@ void TextPane::fillStep(qsizetype upTo, qint64 budgetNs) {
             return characters < FirstScreenCharacters && paragraphs < FirstScreenParagraphs;
         return clock.nsecsElapsed() < budgetNs;
     };
+    // In batches, each laid out as soon as it is in: left to itself, the document lays out what it has
+    // not laid out yet in stretches of up to 200,000 characters at a time.
     while (filled_ < size && more()) {
-        const qsizetype end = pieceEnd(filled_);
-        for (qsizetype run = filled_; run < end;) {
-            const std::uint8_t style = text_.styleAt(run);
-            qsizetype runEnd = run + 1;
-            while (runEnd < end && text_.styleAt(runEnd) == style)
-                ++runEnd;
-            cursor.insertText(text_.text.mid(run, runEnd - run), formatOf(run));
-            run = runEnd;
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.beginEditBlock();
+        if (filled_ == 0)
+            startFirstParagraph(cursor);
+        const qsizetype batchEnd = filled_ + BatchCharacters;
+        while (filled_ < size && filled_ < batchEnd && more()) {
+            const qsizetype end = pieceEnd(filled_);
+            insertRuns(cursor, filled_, end);
+            characters += end - filled_;
+            filled_ = end;
+            if (filled_ == size)
+                break;
+            ++paragraphs;
+            if (text_.text[filled_] == QLatin1Char('\n')) {
+                cursor.insertBlock(paragraph_, blockCharFormat(filled_));
+                ++filled_;
+            } else {
+                pieceStarts_.push_back(filled_);
+                cursor.insertBlock(continuation_, blockCharFormat(filled_));
+            }
         }
-        characters += end - filled_;
-        filled_ = end;
-        if (filled_ == size)
-            break;
-        ++paragraphs;
-        if (text_.text[filled_] == QLatin1Char('\n')) {
-            cursor.insertBlock(paragraph_, blockCharFormat(filled_));
-            ++filled_;
-        } else {
-            pieceStarts_.push_back(filled_);
-            cursor.insertBlock(continuation_, blockCharFormat(filled_));
-        }
+        cursor.endEditBlock();
+        document()->documentLayout()->blockBoundingRect(document()->lastBlock());
     }
-    cursor.endEditBlock();
 }
 
 void TextPane::timerEvent(QTimerEvent* event) {
@@ -185,6 +202,20 @@ void TextPane::timerEvent(QTimerEvent* event) {
         fillTimer_.stop();
         emit becameWhole();
     }
+}
+
+qsizetype TextPane::textIndex(int position) const {
+    // Separator k stands at document position pieceStarts_[k] + k; those before the position count.
+    std::size_t low = 0;
+    std::size_t high = pieceStarts_.size();
+    while (low < high) {
+        const std::size_t mid = (low + high) / 2;
+        if (pieceStarts_[mid] + static_cast<qsizetype>(mid) < position)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return std::min<qsizetype>(position - static_cast<qsizetype>(low), text_.size());
 }
 
 int TextPane::documentPosition(qsizetype index) const {
@@ -245,23 +276,33 @@ QString TextPane::plainText() const {
     return joined;
 }
 
-// The selection with the pieces of each long line joined again: a copy of the selected part of the
-// document in which every continuation paragraph is merged into the one before it.
+// The selection with the pieces of each long line joined again: the selected characters of the text go
+// into a document of their own as one paragraph per line, with the formats the pane gives them, and
+// that document is copied as the pane's own copy would copy its selection.
 QMimeData* TextPane::createMimeDataFromSelection() const {
     const QTextCursor selection = textCursor();
     if (!selectionCrossesPieces(selection.selectionStart(), selection.selectionEnd()))
         return QTextEdit::createMimeDataFromSelection();
     QTextDocument joined;
     joined.setUndoRedoEnabled(false);
-    QTextCursor(&joined).insertFragment(selection.selection());
-    for (QTextBlock block = joined.lastBlock(); block.isValid() && block != joined.begin();) {
-        const QTextBlock previous = block.previous();
-        if (block.blockFormat().boolProperty(ContinuationProperty)) {
-            QTextCursor merge(block);
-            merge.deletePreviousChar();
+    QTextCursor cursor(&joined);
+    cursor.beginEditBlock();
+    const qsizetype from = textIndex(selection.selectionStart());
+    const qsizetype to = textIndex(selection.selectionEnd());
+    if (from == 0)
+        startFirstParagraph(cursor);
+    for (qsizetype line = from; line < to;) {
+        qsizetype end = text_.text.indexOf(QLatin1Char('\n'), line);
+        if (end < 0 || end > to)
+            end = to;
+        insertRuns(cursor, line, end);
+        if (end < to) {
+            cursor.insertBlock(paragraph_, blockCharFormat(end));
+            ++end;
         }
-        block = previous;
+        line = end;
     }
+    cursor.endEditBlock();
     const QTextDocumentFragment fragment(&joined);
     auto* data = new QMimeData;
     data->setHtml(fragment.toHtml());

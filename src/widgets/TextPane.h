@@ -14,6 +14,7 @@
 #include <QBasicTimer>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <optional>
 #include <vector>
@@ -24,7 +25,7 @@ public:
     explicit TextPane(QWidget* parent = nullptr);
 
     // The longest paragraph the pane lays out; longer lines are shown in pieces of at most this length.
-    static constexpr qsizetype PieceLength = 4096;
+    static constexpr qsizetype PieceLength = 2048;
 
     // The character format of each style value (index = value); other values show as value 0.
     void setStyleFormats(std::vector<QTextCharFormat> formats);
@@ -59,6 +60,11 @@ protected:
 private:
     void fillStep(qsizetype upTo, qint64 budgetNs);
     qsizetype pieceEnd(qsizetype from);
+    const QTextCharFormat& formatOf(qsizetype index) const;
+    const QTextCharFormat& blockCharFormat(qsizetype index) const;
+    void startFirstParagraph(QTextCursor& cursor) const;
+    void insertRuns(QTextCursor& cursor, qsizetype from, qsizetype to) const;
+    qsizetype textIndex(int position) const;
     void scrollToPending();
     bool selectionCrossesPieces(int from, int to) const;
 
