@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <limits>
+
 namespace {
 
 const QColor Slate(0x4D, 0x69, 0x8E);
@@ -86,6 +88,7 @@ void TFrame_VOZez::createControls() {
     Edit1 = new QLineEdit(Panel_find);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFrame(false);
+    Edit1->setMaxLength(std::numeric_limits<int>::max()); // a chosen game's name goes in whole, however long
     Edit1->setFont(pixelFont(QStringLiteral("Arial"), 13));
     setColour(Edit1, QPalette::Base, Qt::white);
     Edit1->setText(FilterHint);

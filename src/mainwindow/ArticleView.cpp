@@ -26,7 +26,7 @@ void setUpArticlePane(TextPane& pane) {
     pane.setStyleFormats(std::move(formats));
 }
 
-void showArticle(TextPane& pane, const RenderedArticle& article, bool showFirstRed) {
+void showArticle(TextPane& pane, RenderedArticle article, bool showFirstRed) {
     qsizetype inView = -1;
     if (showFirstRed) {
         const auto red = std::find_if(article.styles.begin(), article.styles.end(),
@@ -34,5 +34,5 @@ void showArticle(TextPane& pane, const RenderedArticle& article, bool showFirstR
         if (red != article.styles.end())
             inView = red - article.styles.begin();
     }
-    pane.showText(StyledText::fromCp1251(article.text, article.styles), inView);
+    pane.showText(StyledText::fromCp1251(article.text, std::move(article.styles)), inView);
 }

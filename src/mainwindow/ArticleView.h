@@ -10,4 +10,4 @@ void setUpArticlePane(TextPane& pane);
 
 // Shows the article from its beginning; with `showFirstRed`, scrolled so that the first red character
 // is in view near the top (from the beginning when there is none).
-void showArticle(TextPane& pane, const RenderedArticle& article, bool showFirstRed = false);
+void showArticle(TextPane& pane, RenderedArticle article, bool showFirstRed = false);
