@@ -168,11 +168,10 @@ const std::string smallEntry = entry(level(1, "Small"), "small");
 void selectArticle(benchmark::State& state, const std::string& name, const std::string& article) {
     Window& window =
         windowFor(name, [&] { return new Window(smallEntry + entry(level(1, "Huge"), article), {}); });
-    const qsizetype length = static_cast<qsizetype>(article.size());
     timeAction(
         state, window, [&] { select(*window.form, QStringLiteral("Huge")); },
         [&] { select(*window.form, QStringLiteral("Small")); },
-        [&] { return window.form->RichEdit1->document()->characterCount() >= length; });
+        [&] { return window.form->RichEdit1->isWhole(); });
     state.counters["article_MB"] = static_cast<double>(article.size()) / MB;
 }
 
@@ -181,8 +180,7 @@ void copyArticle(benchmark::State& state, const std::string& name, const std::st
     Window& window =
         windowFor(name, [&] { return new Window(smallEntry + entry(level(1, "Huge"), article), {}); });
     select(*window.form, QStringLiteral("Huge"));
-    const qsizetype length = static_cast<qsizetype>(article.size());
-    drain([&] { return window.form->RichEdit1->document()->characterCount() >= length; });
+    drain([&] { return window.form->RichEdit1->isWhole(); });
     window.form->RichEdit1->selectAll();
     timeAction(
         state, window, [&] { window.form->N1Click(); }, [] { QApplication::clipboard()->clear(); });
@@ -311,7 +309,7 @@ void registerAll() {
             w.form->Image_mag2kodClick();
         timeAction(
             state, w, [&] { frame.ListBox1->setCurrentRow(1); }, [&] { frame.ListBox1->setCurrentRow(0); },
-            [&] { return frame.RichEdit1->document()->characterCount() >= static_cast<int>(MB); });
+            [&] { return frame.RichEdit1->isWhole(); });
         w.form->Image_mag2kodClick();
     }));
 
