@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QTextEdit>
-
 #include <limits>
 
 namespace {

@@ -151,7 +151,9 @@ std::unique_ptr<TForm1> shownWindow(const ProgramFolder& folder) {
     return form;
 }
 
-QString statusLine(const TForm1& form) { return form.mxStatusBar1->Panels()->Items(0)->Text(); }
+QString statusLine(const TForm1& form) {
+    return form.mxStatusBar1->Panels()->Items(0)->Text();
+}
 
 // What the pane's own copy of the whole article puts on the clipboard: the plain text and the text of
 // the formatted copy.
@@ -174,7 +176,8 @@ TEST(HugeInput, articleLineOfAMegabyteIsShownAndCopiedWhole) {
         const std::string line = lettersOf(Megabyte, blanks);
         ProgramFolder folder;
         ASSERT_TRUE(folder.isValid());
-        folder.writeData("CD 1) Диск.gdf", cp(u"<1>Длинная\r\n<c>\r\n") + "<b>" + line + "</b>" + cp(u"\r\nконец\r\n</c>\r\n"));
+        folder.writeData("CD 1) Диск.gdf",
+                         cp(u"<1>Длинная\r\n<c>\r\n") + "<b>" + line + "</b>" + cp(u"\r\nконец\r\n</c>\r\n"));
         const auto form = shownWindow(folder);
         ASSERT_TRUE(selectNode(*form, QStringLiteral("Длинная")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return form->RichEdit1->isWhole(); }, 120000));
@@ -270,7 +273,8 @@ TEST(HugeInput, statusPathOfLongNamesIsWhole) {
 TEST(HugeInput, hundredThousandEntriesUnderOneParent) {
     std::string catalogue = "<1>Parent\r\n";
     for (int i = 0; i < 100000; ++i)
-        catalogue += "<2>Entry " + std::to_string(i) + "\r\n<c>\r\narticle " + std::to_string(i) + "\r\n</c>\r\n";
+        catalogue +=
+            "<2>Entry " + std::to_string(i) + "\r\n<c>\r\narticle " + std::to_string(i) + "\r\n</c>\r\n";
     ProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
     folder.writeData("CD 1) Диск.gdf", catalogue);
