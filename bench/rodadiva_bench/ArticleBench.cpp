@@ -1,10 +1,13 @@
 // Showing the largest article: its markup and a coloured phrase, then the pane that displays it.
-#include "catalogue/ArticleMarkup.h"
-#include "mainwindow/ArticleView.h"
 #include "BenchCorpus.h"
 #include "Benchmarks.h"
+#include "catalogue/ArticleMarkup.h"
+#include "mainwindow/ArticleView.h"
 #include "platform/CodePage.h"
+#include "widgets/TextPane.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPixmap>
 #include <QTextEdit>
@@ -67,8 +70,9 @@ void render(benchmark::State& state) {
 }
 
 struct Pane {
-    QTextEdit edit;
+    TextPane edit;
     explicit Pane(bool visible = true) {
+        setUpArticlePane(edit);
         QFont font(QStringLiteral("Liberation Serif"));
         font.setPixelSize(13);
         edit.setFont(font);
@@ -101,9 +105,55 @@ void selectAndPaint(benchmark::State& state) {
     describe(state, article, renderArticle(article.lines(), &colouredPhrase()));
 }
 
+// An article of `kilobytes` KB in lines of about 100 characters, with bold and italic runs.
+std::string syntheticArticle(std::size_t kilobytes) {
+    std::string text;
+    for (int line = 0; text.size() < kilobytes * 1024; ++line)
+        text +=
+            "Line " + std::to_string(line) +
+            " of the article <b>with bold</b> and <i>italic</i> words, long enough to wrap once or twice\n";
+    return text;
+}
+
+// Time to the first paint of an article of a given length: render, the pane's first fill and the
+// paint of the pane. The rest of the article goes in afterwards from the event loop (whole_ms).
+void firstPaintByLength(benchmark::State& state) {
+    const std::string text = syntheticArticle(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::string_view> lines;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = text.find('\n', from);
+        lines.push_back(std::string_view(text).substr(from, end - from));
+        from = end + 1;
+    }
+    Pane pane;
+    double wholeMs = 0;
+    for (auto _ : state) {
+        pane.edit.setUpdatesEnabled(false);
+        showArticle(pane.edit, renderArticle(lines, &colouredPhrase()));
+        pane.edit.setUpdatesEnabled(true);
+        benchmark::DoNotOptimize(pane.edit.grab().width());
+        state.PauseTiming();
+        QElapsedTimer whole;
+        whole.start();
+        while (!pane.edit.isWhole())
+            QCoreApplication::processEvents();
+        wholeMs = std::max(wholeMs, static_cast<double>(whole.nsecsElapsed()) / 1e6);
+        state.ResumeTiming();
+    }
+    state.counters["article_KB"] = static_cast<double>(text.size()) / 1024.0;
+    state.counters["whole_ms"] = wholeMs;
+}
+
 } // namespace
 
 void registerArticleBenchmarks() {
+    benchmark::RegisterBenchmark("Article/first_paint_by_length_KB", firstPaintByLength)
+        ->Arg(20)
+        ->Arg(200)
+        ->Arg(2000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("Article/render_largest", render)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

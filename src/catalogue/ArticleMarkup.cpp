@@ -168,7 +168,10 @@ RenderedArticle renderArticle(const std::vector<std::string_view>& lines, const 
         joined.append(lines[i]);
     }
     RenderedArticle article = applyBold(joined);
-    ItalicPass(article).run();
+    // The italic rounds need their linked list only when there is a pair to find.
+    if (const std::size_t open = findTag(article.text, "<i>", 0);
+        open != std::string_view::npos && findTag(article.text, "</i>", open) != std::string_view::npos)
+        ItalicPass(article).run();
     if (phrase != nullptr)
         colourPhrase(article, *phrase);
     return article;

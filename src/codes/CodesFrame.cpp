@@ -4,7 +4,9 @@
 #include "widgets/Palette.h"
 #include "widgets/Shape.h"
 #include "widgets/Tag.h"
+#include "widgets/LongTextDelegate.h"
 #include "widgets/Splitter.h"
+#include "widgets/TextPane.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -13,9 +15,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <limits>
 
 namespace {
 
@@ -57,19 +59,6 @@ QMenu* copyMenu(const QString& menuName, const QString& itemName, QWidget* paren
     return menu;
 }
 
-// Every line of the game list is the same height, whatever its font would ask for.
-class FixedRowDelegate : public QStyledItemDelegate {
-public:
-    FixedRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-    }
-
-private:
-    int height_;
-};
-
 } // namespace
 
 TFrame_VOZez::TFrame_VOZez(QWidget* parent) : QWidget(parent) {
@@ -95,6 +84,7 @@ void TFrame_VOZez::createControls() {
     Edit1 = new QLineEdit(Panel_find);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFrame(false);
+    Edit1->setMaxLength(std::numeric_limits<int>::max()); // a chosen game's name goes in whole, however long
     Edit1->setFont(pixelFont(QStringLiteral("Arial"), 13));
     setColour(Edit1, QPalette::Base, Qt::white);
     Edit1->setText(FilterHint);
@@ -110,7 +100,7 @@ void TFrame_VOZez::createControls() {
     setColour(ListBox1, QPalette::Base, Palette::cream);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setItemDelegate(new FixedRowDelegate(ListItemHeight, ListBox1));
+    ListBox1->setItemDelegate(new LongTextDelegate(ListBox1, ListItemHeight));
     ListBox1->setTextElideMode(Qt::ElideNone);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setGameShown(-1);
@@ -121,7 +111,7 @@ void TFrame_VOZez::createControls() {
     Panel_text = filledPanel(QStringLiteral("Panel_text"), this, Palette::slate);
     Panel_top_right = filledPanel(QStringLiteral("Panel_top_right"), Panel_text, Palette::slate);
 
-    RichEdit1 = new QTextEdit(Panel_text);
+    RichEdit1 = new TextPane(Panel_text);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -133,6 +123,7 @@ void TFrame_VOZez::createControls() {
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     RichEdit1->document()->setUndoRedoEnabled(false);
     RichEdit1->document()->setDocumentMargin(1);
+    setUpCodesPane();
 
     PopupMenu_FRM_ListBox = copyMenu(QStringLiteral("PopupMenu_FRM_ListBox"), QStringLiteral("N2"), this, N2);
     PopupMenu_FRM_RichEdit =

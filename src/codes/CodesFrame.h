@@ -3,6 +3,7 @@
 // game's codes on the right, with the codes database behind them.
 
 #include "codes/CodesDatabase.h"
+#include "widgets/TextPane.h"
 #include "widgets/WindowMover.h"
 #include "widgets/Shape.h"
 
@@ -18,7 +19,6 @@ class QFrame;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QTextEdit;
 class Splitter;
 
 // The handlers keep the names of the events they answer. The controls are members with their names,
@@ -47,7 +47,7 @@ public:
     Splitter* Splitter1;            // the splitter between the game list and the codes pane
     QFrame* Panel_text;             // the panel holding the codes pane
     QFrame* Panel_top_right;        // the strip above the codes pane
-    QTextEdit* RichEdit1;           // the codes pane: the chosen game's codes
+    TextPane* RichEdit1;            // the codes pane: the chosen game's codes
     QMenu* PopupMenu_FRM_ListBox;   // the game list's context menu
     QAction* N2;                    // its item "copy" (the game's name)
     QMenu* PopupMenu_FRM_RichEdit;  // the codes pane's context menu
@@ -115,6 +115,7 @@ private:
     void connectEvents();
     void selectByText();
     void selectGame(int index);
+    void setUpCodesPane();
     void showCodes(int index);
     void relayout();
     bool filterFindPanel(QObject* watched, QEvent* event);

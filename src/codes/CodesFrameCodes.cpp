@@ -1,14 +1,10 @@
-#include "codes/CodesDocument.h"
 #include "codes/CodesMarkup.h"
-#include "widgets/HangingIndent.h"
 #include "codes/CodesFrame.h"
 #include "clipboard/Clipboard.h"
+#include "widgets/TextPane.h"
 
 #include <QListWidget>
-#include <QScrollBar>
-#include <QTextBlockFormat>
 #include <QTextCharFormat>
-#include <QTextEdit>
 
 namespace {
 
@@ -21,7 +17,28 @@ QTextCharFormat plainCharacters() {
     return plain;
 }
 
+std::vector<QTextCharFormat> codesFormats() {
+    std::vector<QTextCharFormat> formats;
+    for (unsigned style = 0; style <= (CodeStyleBold | CodeStyleItalic | CodeStyleUnderline); ++style) {
+        QTextCharFormat format = plainCharacters();
+        if (style & CodeStyleBold)
+            format.setFontWeight(QFont::Bold);
+        if (style & CodeStyleItalic)
+            format.setFontItalic(true);
+        if (style & CodeStyleUnderline)
+            format.setFontUnderline(true);
+        formats.push_back(format);
+    }
+    return formats;
+}
+
 } // namespace
+
+// Every code line's paragraph is plain; each run takes the plain format plus its style.
+void TFrame_VOZez::setUpCodesPane() {
+    RichEdit1->setStyleFormats(codesFormats());
+    RichEdit1->setParagraphCharFormat(plainCharacters());
+}
 
 void TFrame_VOZez::ListBox1Click() {
     const int index = ListBox1->currentRow();
@@ -37,10 +54,8 @@ void TFrame_VOZez::showCodes(int index) {
         index >= 0 && index < gameCount() ? Games[static_cast<std::size_t>(index)].Codes : noCodes;
 
     RichEdit1->setUpdatesEnabled(false);
-    fillCodesDocument(*RichEdit1->document(), renderCodes(codes), hangingIndentParagraph(*RichEdit1),
-                      plainCharacters());
-    RichEdit1->moveCursor(QTextCursor::Start);
-    RichEdit1->verticalScrollBar()->setValue(0);
+    RenderedCodes rendered = renderCodes(codes);
+    RichEdit1->showText(StyledText::fromCp1251(rendered.text, std::move(rendered.styles)));
     RichEdit1->setUpdatesEnabled(true);
 }
 

@@ -1,14 +1,10 @@
 #include "mainwindow/ArticleView.h"
 
-#include "widgets/HangingIndent.h"
+#include "widgets/TextPane.h"
 
-#include "widgets/TextCodec.h"
-
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
+#include <QColor>
+#include <QTextCharFormat>
+#include <algorithm>
 
 namespace {
 
@@ -23,33 +19,20 @@ QTextCharFormat formatFor(std::uint8_t style) {
 
 } // namespace
 
-void showArticle(QTextEdit& pane, const RenderedArticle& article) {
-    QTextDocument* document = pane.document();
-    document->clear();
-    const QTextBlockFormat paragraph = hangingIndentParagraph(pane);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    cursor.setBlockFormat(paragraph);
+void setUpArticlePane(TextPane& pane) {
+    std::vector<QTextCharFormat> formats;
+    for (std::uint8_t style = 0; style <= (Bold | Italic | Red); ++style)
+        formats.push_back(formatFor(style));
+    pane.setStyleFormats(std::move(formats));
+}
 
-    const QString text = fromCp1251(article.text);
-    const auto size = static_cast<qsizetype>(article.styles.size());
-    qsizetype runStart = 0;
-    while (runStart < size) {
-        const std::uint8_t style = article.styles[static_cast<std::size_t>(runStart)];
-        qsizetype runEnd = runStart;
-        while (runEnd < size && article.styles[static_cast<std::size_t>(runEnd)] == style &&
-               text[runEnd] != QLatin1Char('\n'))
-            ++runEnd;
-        const QTextCharFormat format = formatFor(style);
-        if (runEnd > runStart)
-            cursor.insertText(text.mid(runStart, runEnd - runStart), format);
-        if (runEnd < size && text[runEnd] == QLatin1Char('\n')) {
-            cursor.insertBlock(paragraph, formatFor(article.styles[static_cast<std::size_t>(runEnd)]));
-            ++runEnd;
-        }
-        runStart = runEnd;
+void showArticle(TextPane& pane, RenderedArticle article, bool showFirstRed) {
+    qsizetype inView = -1;
+    if (showFirstRed) {
+        const auto red = std::find_if(article.styles.begin(), article.styles.end(),
+                                      [](std::uint8_t style) { return (style & Red) != 0; });
+        if (red != article.styles.end())
+            inView = red - article.styles.begin();
     }
-    cursor.endEditBlock();
-    pane.moveCursor(QTextCursor::Start);
-    pane.verticalScrollBar()->setValue(0);
+    pane.showText(StyledText::fromCp1251(article.text, std::move(article.styles)), inView);
 }

@@ -2,6 +2,12 @@
 
 #include "widgets/TextCodec.h"
 
+namespace {
+
+constexpr std::size_t LongestToolTip = 4096;
+
+} // namespace
+
 void ContentsTreeModel::setTree(ContentsTree tree) {
     beginResetModel();
     tree_ = std::move(tree);
@@ -50,8 +56,15 @@ QVariant ContentsTreeModel::data(const QModelIndex& index, int role) const {
     const auto node = nodeOf(index);
     if (node == ContentsTree::None)
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return fromCp1251(tree_.node(node).text);
+    if (role == Qt::ToolTipRole) {
+        // A tool tip shows a screenful at most: a longer caption's tip ends with an ellipsis.
+        const std::string_view text = tree_.node(node).text;
+        if (text.size() <= LongestToolTip)
+            return fromCp1251(text);
+        return fromCp1251(text.substr(0, LongestToolTip)) + QChar(0x2026);
+    }
     return {};
 }
 

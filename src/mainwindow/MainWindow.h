@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/EarlyLoad.h"
 #include "mainwindow/ContentsTreeModel.h"
+#include "widgets/TextPane.h"
 #include "widgets/WindowMover.h"
 
 #include <QString>
@@ -20,7 +21,6 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMouseEvent;
-class QTextEdit;
 class Splitter;
 class TContentsTreeView;
 class TFrame_VOZez;
@@ -76,7 +76,7 @@ public:
     TShape* Shape4;                 // the navy strip at the content panel's left edge
     TShape* Shape3;                 // the navy strip at the content panel's right edge
     TContentsTreeView* TreeView1;   // the contents tree
-    QTextEdit* RichEdit1;           // the article pane
+    TextPane* RichEdit1;            // the article pane
     QLabel* StaticText1;            // a hidden label the search writes its hit count into
     QMenu* PopupMenu1;              // the window's context menu
     QAction* J1;                    // its item "about the program"

@@ -5,6 +5,7 @@
 #include "widgets/Shape.h"
 #include "catalogue/Search.h"
 #include "widgets/TextCodec.h"
+#include "widgets/TextPane.h"
 #include "mainwindow/MainWindow.h"
 #include "clipboard/Clipboard.h"
 #include "statusbar/mxStatusBar.h"
@@ -60,7 +61,7 @@ void TForm1::ComboBox1Typed(const QString& text) {
 }
 
 void TForm1::CheckBox2Click() {
-    RichEdit1->clear();
+    RichEdit1->clearText();
     setStatusText(QString());
     if (CheckBox2->isChecked()) {
         setProgress(0, catalogues.discCount());
@@ -85,13 +86,14 @@ void TForm1::TreeView2Change() {
     const ContentsTree& tree = treeModel_->tree();
     const Article article = node == ContentsTree::None ? Article() : tree.node(node).block;
     if (article.isNull()) {
-        RichEdit1->clear();
+        RichEdit1->clearText();
     } else {
         std::optional<PhraseMatcher> phrase;
         if (showingSearchResults() && SearchInArticles)
             if (auto bytes = toCp1251Exactly(ComboBox1->currentText()))
                 phrase.emplace(*bytes, CheckBox3->isChecked());
-        showArticle(*RichEdit1, renderArticle(article.lines(), phrase ? &*phrase : nullptr));
+        // Opened from search results with the phrase coloured: the first red run is brought into view.
+        showArticle(*RichEdit1, renderArticle(article.lines(), phrase ? &*phrase : nullptr), phrase.has_value());
     }
 
     QString path;

@@ -2,6 +2,7 @@
 // tab order and the context menus.
 #include "mainwindow/Anchors.h"
 #include "widgets/PaneWidth.h"
+#include "mainwindow/ArticleView.h"
 #include "assets/Artwork.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
@@ -218,7 +219,8 @@ void TForm1::createContentPanel() {
     Splitter1->setAutoFillBackground(true);
     Splitter1->setMinSize(150);
 
-    RichEdit1 = named(new QTextEdit(Panel1), "RichEdit1");
+    RichEdit1 = named(new TextPane(Panel1), "RichEdit1");
+    setUpArticlePane(*RichEdit1);
     RichEdit1->setReadOnly(true);
     RichEdit1->setFrameShape(QFrame::NoFrame);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

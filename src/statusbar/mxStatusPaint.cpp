@@ -62,6 +62,31 @@ QString timeText(const QDateTime& now, const QString& format) {
     return locale.toString(now, format.isEmpty() ? locale.timeFormat(QLocale::LongFormat) : format);
 }
 
+// Shorter texts are drawn as they are.
+constexpr qsizetype ShortText = 1024;
+
+// The part of a long text that can show in `width` pixels, from its beginning (or its end): wider than
+// the width by two characters, so that clipped to the panel it gives the same pixels as the whole text,
+// which may be a million characters long and would be shaped whole.
+QString visiblePart(const QString& text, const QFontMetrics& metrics, int width, bool fromEnd) {
+    if (text.size() <= ShortText)
+        return text;
+    for (qsizetype take = std::max<qsizetype>(ShortText, width); take < text.size(); take *= 4) {
+        qsizetype from = fromEnd ? text.size() - take : 0;
+        qsizetype length = take;
+        if (fromEnd && text[from].isLowSurrogate()) {
+            --from;
+            ++length;
+        } else if (!fromEnd && text[length - 1].isHighSurrogate()) {
+            ++length;
+        }
+        QString part = text.mid(from, length);
+        if (metrics.horizontalAdvance(part) > width + 2 * metrics.maxWidth())
+            return part;
+    }
+    return text;
+}
+
 } // namespace
 
 QString TmxStatusBar::PanelText(const TmxStatusPanel* panel) const {
@@ -142,7 +167,7 @@ void TmxStatusBar::paintTextPanel(TmxStatusPanel* panel, const QRect& rect) {
     const bool hasImage = m_images && imageIndex >= 0 && imageIndex < m_images->Count();
     const int imageWidth = hasImage ? m_images->Width() : 0;
 
-    const QString text = PanelText(panel);
+    QString text = PanelText(panel);
 
     // Single line, "&" drawn as itself (no mnemonic flag), one pixel in from either side.
     int flags = Qt::TextSingleLine | Qt::AlignTop;
@@ -176,6 +201,9 @@ void TmxStatusBar::paintTextPanel(TmxStatusPanel* panel, const QRect& rect) {
     const TmxFont font = m_useSystemFont ? BarFont() : panel->Font();
     canvas.setFont(font.Font);
     const QFontMetrics metrics(font.Font);
+    // A left or right aligned text shows only its beginning or its end; a centred one is drawn whole.
+    if (!centred && style != psPathEllipsis)
+        text = visiblePart(text, metrics, r.right - r.left, rightAligned);
     if (rightAligned)
         r.left -= metrics.horizontalAdvance(text);
     r.top += (r.bottom - r.top - metrics.height()) / 2;

@@ -7,8 +7,18 @@
 #include "ProgramFolder.h"
 #include "codes/CodesFrame.h"
 
+#include "statusbar/mxStatusBar.h"
+#include "widgets/TextCodec.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QTextDocument>
 #include <QTreeView>
 #include <chrono>
 #include <cstdio>
@@ -119,6 +129,164 @@ TEST(HugeInput, tenThousandDiscsAreListedNewestFirstAndSearched) {
     pickDisc(*form, Discs - 1);
     EXPECT_EQ(topCaptions(*form), QStringList{"Игра 1"});
     std::printf("10,000 discs: all discs, a search and a disc switch in %.1f s\n", secondsSince(start));
+}
+
+constexpr std::size_t Megabyte = 1024 * 1024;
+
+// Windows-1251 small letters, with a blank after every ninth when asked.
+std::string lettersOf(std::size_t size, bool blanks) {
+    std::string text(size, ' ');
+    for (std::size_t i = 0; i < size; ++i)
+        if (!blanks || i % 9 != 8)
+            text[i] = static_cast<char>(0xE0 + i % 32);
+    return text;
+}
+
+std::unique_ptr<TForm1> shownWindow(const ProgramFolder& folder) {
+    auto form = folder.start();
+    form->resize(800, 600);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
+}
+
+QString statusLine(const TForm1& form) {
+    return form.mxStatusBar1->Panels()->Items(0)->Text();
+}
+
+// What the pane's own copy of the whole article puts on the clipboard: the plain text and the text of
+// the formatted copy.
+std::pair<QString, QString> copyWholeArticle(TForm1& form) {
+    form.RichEdit1->selectAll();
+    QApplication::clipboard()->clear();
+    form.N1Click();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return {};
+    QTextDocument formatted;
+    formatted.setHtml(data->html());
+    return {data->text(), formatted.toPlainText()};
+}
+
+// A line of a megabyte, with blanks and without: the pane shows it whole, and copies it whole.
+TEST(HugeInput, articleLineOfAMegabyteIsShownAndCopiedWhole) {
+    for (const bool blanks : {true, false}) {
+        SCOPED_TRACE(blanks ? "with blanks" : "without blanks");
+        const std::string line = lettersOf(Megabyte, blanks);
+        ProgramFolder folder;
+        ASSERT_TRUE(folder.isValid());
+        folder.writeData("CD 1) Диск.gdf",
+                         cp(u"<1>Длинная\r\n<c>\r\n") + "<b>" + line + "</b>" + cp(u"\r\nконец\r\n</c>\r\n"));
+        const auto form = shownWindow(folder);
+        ASSERT_TRUE(selectNode(*form, QStringLiteral("Длинная")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->RichEdit1->isWhole(); }, 120000));
+        const QString expected = fromCp1251(line) + QStringLiteral("\nконец");
+        EXPECT_TRUE(form->RichEdit1->plainText() == expected);
+        const auto [plain, formatted] = copyWholeArticle(*form);
+        EXPECT_EQ(plain.size(), expected.size());
+        EXPECT_TRUE(plain == expected);
+        EXPECT_TRUE(formatted == expected);
+        EXPECT_EQ(statusLine(*form), QStringLiteral("Длинная \\ "));
+    }
+}
+
+// An article of many megabytes in ordinary lines goes into the pane whole, a screen at once and the rest
+// while the window answers.
+TEST(HugeInput, articleOfManyMegabytesIsShownWhole) {
+    std::string article;
+    for (int line = 0; article.size() < 4 * Megabyte; ++line)
+        article += "Line " + std::to_string(line) + " " + lettersOf(90, true) + "\r\n";
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    folder.writeData("CD 1) Диск.gdf", cp(u"<1>Большая\r\n<c>\r\n") + article + "</c>\r\n");
+    const auto form = shownWindow(folder);
+    ASSERT_TRUE(selectNode(*form, QStringLiteral("Большая")));
+    EXPECT_FALSE(form->RichEdit1->isWhole()) << "the rest follows from the event loop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->RichEdit1->isWhole(); }, 120000));
+    QString expected = fromCp1251(article);
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    expected.chop(1);
+    EXPECT_TRUE(form->RichEdit1->plainText() == expected);
+}
+
+// Names of a megabyte: whole in the tree, the status line, the copy, the game list, the codes view's
+// status line and the filter box.
+TEST(HugeInput, namesOfAMegabyteStayWholeEverywhere) {
+    const std::string name = cp(u"Имя") + lettersOf(Megabyte, false);
+    const QString caption = fromCp1251(name);
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    folder.writeData("CD 1) Диск.gdf", "<1>" + name + "\r\n<c>\r\n" + cp(u"статья") + "\r\n</c>\r\n");
+    folder.writeData("vozez.dat", "<1>" + name + "\r\n<c>\r\n" + lettersOf(Megabyte, false) + "\r\n</c>\r\n" +
+                                      cp(u"<1>Вторая\r\n<c>\r\nкод\r\n</c>\r\n"));
+    const auto form = shownWindow(folder);
+    EXPECT_TRUE(topCaptions(*form) == QStringList{caption});
+    ASSERT_TRUE(selectNode(*form, caption));
+    EXPECT_TRUE(statusLine(*form) == caption + QStringLiteral(" \\ "));
+    EXPECT_TRUE(form->mxStatusBar1->accessibleName() == statusLine(*form));
+    EXPECT_EQ(form->TreeView1->currentIndex().data(Qt::AccessibleTextRole).toString().size(), caption.size());
+    QApplication::clipboard()->clear();
+    form->N2Click();
+    EXPECT_TRUE(QApplication::clipboard()->text() == caption);
+    EXPECT_FALSE(form->grab().isNull());
+
+    form->Image_mag2kodClick();
+    TFrame_VOZez& frame = *form->Frame_VOZez1;
+    EXPECT_TRUE(gameList(*form) == (QStringList{caption, QStringLiteral("Вторая")}));
+    EXPECT_TRUE(statusLine(*form) == caption);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.RichEdit1->isWhole(); }, 120000));
+    EXPECT_TRUE(frame.RichEdit1->plainText() == fromCp1251(lettersOf(Megabyte, false)));
+    // Typing mode, another game, then the first one chosen with the mouse: its name goes into the box.
+    frame.Edit1Click();
+    frame.ListBox1->setFocus(); // as a click on the list gives it
+    frame.ListBox1->setCurrentRow(1);
+    frame.ListBox1->setCurrentRow(0);
+    frame.raiseListBox1MouseUp();
+    EXPECT_TRUE(frame.Edit1->text() == caption) << frame.Edit1->text().size();
+    EXPECT_FALSE(form->grab().isNull());
+}
+
+// A node four levels deep whose names are each 100 KB: the status line holds the whole path.
+TEST(HugeInput, statusPathOfLongNamesIsWhole) {
+    std::string levels;
+    QString path;
+    for (int level = 1; level <= 4; ++level) {
+        const std::string name = std::to_string(level) + lettersOf(100 * 1024, level % 2 == 0);
+        levels += "<" + std::to_string(level) + ">" + name + "\r\n";
+        path += fromCp1251(name) + QStringLiteral(" \\ ");
+    }
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    folder.writeData("CD 1) Диск.gdf", levels + "<c>\r\narticle\r\n</c>\r\n");
+    const auto form = shownWindow(folder);
+    QModelIndex node = form->TreeView1->model()->index(0, 0);
+    while (form->TreeView1->model()->rowCount(node) > 0)
+        node = form->TreeView1->model()->index(0, 0, node);
+    form->TreeView1->setCurrentIndex(node);
+    EXPECT_TRUE(statusLine(*form) == path);
+    EXPECT_EQ(form->RichEdit1->plainText(), QStringLiteral("article"));
+    EXPECT_FALSE(form->grab().isNull());
+}
+
+// 100,000 entries under one parent: all of them in the tree, in order, the last one selectable.
+TEST(HugeInput, hundredThousandEntriesUnderOneParent) {
+    std::string catalogue = "<1>Parent\r\n";
+    for (int i = 0; i < 100000; ++i)
+        catalogue +=
+            "<2>Entry " + std::to_string(i) + "\r\n<c>\r\narticle " + std::to_string(i) + "\r\n</c>\r\n";
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    folder.writeData("CD 1) Диск.gdf", catalogue);
+    const auto form = shownWindow(folder);
+    ASSERT_EQ(topCaptions(*form), QStringList{"Parent"});
+    const QModelIndex parent = form->TreeView1->model()->index(0, 0);
+    ASSERT_EQ(form->TreeView1->model()->rowCount(parent), 100000);
+    form->TreeView1->expand(parent);
+    const QModelIndex last = form->TreeView1->model()->index(99999, 0, parent);
+    EXPECT_EQ(last.data().toString(), "Entry 99999");
+    form->TreeView1->setCurrentIndex(last);
+    EXPECT_EQ(statusLine(*form), "Parent \\ Entry 99999 \\ ");
+    EXPECT_EQ(form->RichEdit1->plainText(), "article 99999");
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// A read-only pane of styled text (the article pane and the codes pane), filled so that the window stays
+// responsive whatever the text holds:
+//  - the beginning goes in at once, enough for the first screen; the rest follows from the event loop
+//    in steps of a few milliseconds each, so the first paint costs the same for any length;
+//  - a line longer than a display piece (a few thousand characters) goes in as several paragraphs,
+//    cut after a blank where there is one, so that no paragraph costs the layout more than a piece;
+//    the later pieces carry no first-line indent and look like the line's wrapped continuation;
+//  - copying (the pane's own copy, the context menu, the selection) joins the pieces again: the plain
+//    and the formatted text copied are those of the whole lines, nothing added, nothing cut.
+
+#include "widgets/StyledText.h"
+
+#include <QBasicTimer>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <optional>
+#include <vector>
+
+class TextPane : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TextPane(QWidget* parent = nullptr);
+
+    // The longest paragraph the pane lays out; longer lines are shown in pieces of at most this length.
+    static constexpr qsizetype PieceLength = 2048;
+
+    // The character format of each style value (index = value); other values show as value 0.
+    void setStyleFormats(std::vector<QTextCharFormat> formats);
+    // When set, every paragraph's own character format (the one an empty line shows); otherwise a
+    // paragraph takes the format of the line break that opens it.
+    void setParagraphCharFormat(std::optional<QTextCharFormat> format);
+
+    // Shows the text from its beginning, or, with `inView` a character of it, scrolled so that this
+    // character's line is near the top with two lines above it. The paragraphs take the hanging indent
+    // of widgets/HangingIndent.h.
+    void showText(StyledText text, qsizetype inView = -1);
+    void clearText();
+
+    // The text shown (or being filled in), and whether all of it is in the pane yet.
+    const StyledText& styledText() const { return text_; }
+    bool isWhole() const { return filled_ >= text_.size(); }
+    // Puts the rest of the text in at once.
+    void fillWhole();
+
+    // The text of the pane, its pieces joined, lines separated by '\n'.
+    QString plainText() const;
+    // The document position of a character of the text (once it is in the pane).
+    int documentPosition(qsizetype index) const;
+
+signals:
+    void becameWhole();
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void fillStep(qsizetype upTo, qint64 budgetNs);
+    qsizetype pieceEnd(qsizetype from);
+    const QTextCharFormat& formatOf(qsizetype index) const;
+    const QTextCharFormat& blockCharFormat(qsizetype index) const;
+    void startFirstParagraph(QTextCursor& cursor) const;
+    void insertRuns(QTextCursor& cursor, qsizetype from, qsizetype to) const;
+    qsizetype textIndex(int position) const;
+    void scrollToPending();
+    bool selectionCrossesPieces(int from, int to) const;
+
+    StyledText text_;
+    std::vector<QTextCharFormat> formats_;
+    std::optional<QTextCharFormat> paragraphCharFormat_;
+    QTextBlockFormat paragraph_;
+    QTextBlockFormat continuation_;
+    qsizetype filled_ = 0;               // characters of text_ in the document
+    qsizetype nextLineBreak_ = -1;       // the first '\n' at or after filled_, or text_.size()
+    std::vector<qsizetype> pieceStarts_; // characters of text_ that begin a continuation piece, ascending
+    qsizetype inView_ = -1;              // the character to scroll to, until it is in the pane
+    int scrollTarget_ = -1;              // the scroll position that shows it, until the range reaches it
+    QBasicTimer fillTimer_;
+};

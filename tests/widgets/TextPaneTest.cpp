@@ -1,0 +1,186 @@
+#include "widgets/TextPane.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Style 1 is bold, style 2 italic.
+std::vector<QTextCharFormat> testFormats() {
+    QTextCharFormat plain;
+    plain.setFontWeight(QFont::Normal);
+    QTextCharFormat bold = plain;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat italic = plain;
+    italic.setFontItalic(true);
+    return {plain, bold, italic};
+}
+
+StyledText styled(const QString& text) {
+    StyledText result{text, std::vector<std::uint8_t>(static_cast<std::size_t>(text.size()), 0)};
+    // Every character at a position divisible by 5 is bold, every one at 7 italic.
+    for (qsizetype i = 0; i < text.size(); ++i)
+        result.styles[static_cast<std::size_t>(i)] = i % 5 == 0 ? 1 : i % 7 == 0 ? 2 : 0;
+    return result;
+}
+
+QString letters(qsizetype size, bool blanks) {
+    QString text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < size; ++i)
+        text += blanks && i % 9 == 8 ? QChar(u' ') : QChar(u'а' + static_cast<char16_t>(i % 32));
+    return text;
+}
+
+QString shortLines(int lines) {
+    QString text;
+    for (int line = 1; line <= lines; ++line)
+        text += (line > 1 ? QStringLiteral("\n") : QString()) + QStringLiteral("Строка %1 текста").arg(line);
+    return text;
+}
+
+class TextPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pane.setStyleFormats(testFormats());
+        pane.resize(400, 300);
+        pane.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    }
+
+    void showWhole(const QString& text, qsizetype inView = -1) {
+        pane.showText(styled(text), inView);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return pane.isWhole(); }, 60000));
+    }
+
+    // What the pane's own copy of everything puts on the clipboard: the plain text, and the text of the
+    // formatted copy read back.
+    std::pair<QString, QString> copyAll() {
+        pane.selectAll();
+        pane.copy();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        if (data == nullptr)
+            return {};
+        QTextDocument formatted;
+        formatted.setHtml(data->html());
+        return {data->text(), formatted.toPlainText()};
+    }
+
+    TextPane pane;
+};
+
+struct Case {
+    const char* name;
+    QString text;
+};
+
+TEST_F(TextPaneTest, showsAndCopiesEveryTextWhole) {
+    const Case cases[] = {
+        {"short lines", shortLines(50)},
+        {"empty lines", QStringLiteral("\n\nа\n\n")},
+        {"a long line with blanks", letters(3 * TextPane::PieceLength + 123, true)},
+        {"a long line without blanks", letters(3 * TextPane::PieceLength + 123, false)},
+        {"long and short lines", letters(2 * TextPane::PieceLength + 1, false) + "\nкороткая\n" +
+                                     letters(TextPane::PieceLength * 5 / 2, true)},
+        {"many lines beyond the first screen", shortLines(3000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showWhole(c.text);
+        EXPECT_EQ(pane.plainText(), c.text);
+        const auto [plain, formatted] = copyAll();
+        EXPECT_EQ(plain, c.text);
+        EXPECT_EQ(formatted, c.text);
+    }
+}
+
+TEST_F(TextPaneTest, eachCharacterTakesTheFormatOfItsStyle) {
+    const QString text = letters(2 * TextPane::PieceLength + 17, false) + "\n" + shortLines(3);
+    showWhole(text);
+    qsizetype index = 0;
+    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            for (qsizetype k = 0; k < fragment.length(); ++k, ++index) {
+                while (index < text.size() && text[index] == u'\n')
+                    ++index;
+                const int style = index % 5 == 0 ? 1 : index % 7 == 0 ? 2 : 0;
+                ASSERT_EQ(fragment.charFormat().fontWeight() == QFont::Bold, style == 1) << index;
+                ASSERT_EQ(fragment.charFormat().fontItalic(), style == 2) << index;
+            }
+        }
+    EXPECT_EQ(index, text.size());
+}
+
+TEST_F(TextPaneTest, longLinesAreLaidOutInPiecesCutAfterABlank) {
+    const QString text = letters(10 * TextPane::PieceLength, true);
+    showWhole(text);
+    EXPECT_GE(pane.document()->blockCount(), 10);
+    for (QTextBlock block = pane.document()->begin(); block.isValid(); block = block.next()) {
+        EXPECT_LE(block.length() - 1, TextPane::PieceLength);
+        if (block.next().isValid()) {
+            EXPECT_TRUE(block.text().endsWith(u' ')) << "cut after a blank";
+        }
+        if (block != pane.document()->begin()) {
+            EXPECT_EQ(block.blockFormat().textIndent(), 0) << "a continuation has no first-line indent";
+        }
+    }
+    EXPECT_GT(pane.document()->begin().blockFormat().textIndent(), 0);
+}
+
+TEST_F(TextPaneTest, copiesASelectionAcrossPiecesWithoutBreaks) {
+    const QString text = letters(3 * TextPane::PieceLength, false);
+    showWhole(text);
+    QTextCursor cursor(pane.document());
+    cursor.setPosition(pane.documentPosition(100));
+    cursor.setPosition(pane.documentPosition(2 * TextPane::PieceLength + 100), QTextCursor::KeepAnchor);
+    pane.setTextCursor(cursor);
+    pane.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), text.mid(100, 2 * TextPane::PieceLength));
+}
+
+TEST_F(TextPaneTest, theFirstScreenGoesInAtOnceAndTheRestFromTheEventLoop) {
+    const QString text = shortLines(10000);
+    pane.showText(styled(text));
+    EXPECT_FALSE(pane.isWhole());
+    EXPECT_LT(pane.document()->characterCount(), text.size() / 10);
+    EXPECT_TRUE(pane.document()->begin().text().startsWith(QStringLiteral("Строка 1 ")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return pane.isWhole(); }, 60000));
+    EXPECT_EQ(pane.plainText(), text);
+    EXPECT_EQ(pane.verticalScrollBar()->value(), 0) << "shown from the beginning";
+}
+
+TEST_F(TextPaneTest, clearingThePaneStopsTheFilling) {
+    pane.showText(styled(shortLines(10000)));
+    ASSERT_FALSE(pane.isWhole());
+    pane.clear();
+    QTest::qWait(100);
+    EXPECT_TRUE(pane.toPlainText().isEmpty());
+    pane.clearText();
+    EXPECT_TRUE(pane.isWhole());
+    EXPECT_TRUE(pane.toPlainText().isEmpty());
+}
+
+// The line of the character asked for is the third line from the top.
+TEST_F(TextPaneTest, scrollsACharacterIntoViewWithTwoLinesAbove) {
+    const QString text = shortLines(10000);
+    for (const int line : {400, 9000}) {
+        SCOPED_TRACE(line);
+        const qsizetype at = text.indexOf(QStringLiteral("Строка %1 ").arg(line)) + 3;
+        showWhole(text, at);
+        QTest::qWait(50);
+        EXPECT_EQ(pane.cursorForPosition(QPoint(20, 2)).block().text(),
+                  QStringLiteral("Строка %1 текста").arg(line - 2));
+        QTextCursor hit(pane.document());
+        hit.setPosition(pane.documentPosition(at));
+        EXPECT_TRUE(pane.viewport()->rect().contains(pane.cursorRect(hit)));
+    }
+}
+
+} // namespace
