@@ -1,7 +1,7 @@
 // The article renderer against a plain model of its markup rules, without a phrase and with one.
+#include "Invariant.h"
 #include "catalogue/ArticleMarkup.h"
 #include "platform/CodePage.h"
-#include "Invariant.h"
 
 namespace fuzzchecks {
 namespace {

@@ -1,8 +1,8 @@
 // The catalogue loader against a plain, line-by-line model of the catalogue file format, and what the
 // program builds from its entries: the merged catalogue, the search and the contents tree.
+#include "Invariant.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/ContentsTree.h"
-#include "Invariant.h"
 #include "catalogue/Search.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // The codes database reader against a plain, line-by-line model of vozez.dat.
-#include "codes/CodesDatabase.h"
 #include "Invariant.h"
+#include "codes/CodesDatabase.h"
 
 namespace fuzzchecks {
 namespace {

@@ -1,6 +1,6 @@
 // The codes renderer against a plain model of its markup rules.
-#include "codes/CodesMarkup.h"
 #include "Invariant.h"
+#include "codes/CodesMarkup.h"
 
 namespace fuzzchecks {
 namespace {

@@ -1,8 +1,8 @@
 #include "aboutbox/AboutBox.h"
 
 #include "aboutbox/AboutLinks.h"
-#include "assets/Artwork.h"
 #include "aboutbox/ClickLabel.h"
+#include "assets/Artwork.h"
 #include "widgets/Palette.h"
 #include "widgets/Shape.h"
 
@@ -80,7 +80,8 @@ void TForm2::buildControls() {
 
     StaticText3 = new ClickLabel(this);
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
-    StaticText3->setText(QString::fromLatin1(AboutLinks::VersionCaptionPrefix) + QString::fromLatin1(Version::Text));
+    StaticText3->setText(QString::fromLatin1(AboutLinks::VersionCaptionPrefix) +
+                         QString::fromLatin1(Version::Text));
     StaticText3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticText3->setGeometry(184, 125, 58, 17);
     connect(StaticText3, &ClickLabel::clicked, this, &TForm2::Button1Click);
@@ -153,9 +154,10 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QUrl TForm2::mailUrl() {
-    return QUrl(
-        QStringLiteral("mailto:%1?subject=%2")
-            .arg(QString::fromLatin1(AboutLinks::AuthorEmail), QString::fromLatin1(AboutLinks::MailSubjectPrefix) + QString::fromLatin1(Version::Text) + u'"'));
+    return QUrl(QStringLiteral("mailto:%1?subject=%2")
+                    .arg(QString::fromLatin1(AboutLinks::AuthorEmail),
+                         QString::fromLatin1(AboutLinks::MailSubjectPrefix) +
+                             QString::fromLatin1(Version::Text) + u'"'));
 }
 
 // The web address is kept as a bare host name; the browser is handed a full address.

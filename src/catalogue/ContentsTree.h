@@ -20,7 +20,7 @@ public:
         NodeId firstChild = None;
         NodeId lastChild = None;
         NodeId nextSibling = None;
-        std::int32_t row = 0;        // position among its parent's children
+        std::int32_t row = 0; // position among its parent's children
         std::int32_t childCount = 0;
     };
 
@@ -40,8 +40,8 @@ public:
 private:
     std::vector<Node> nodes_;
     std::vector<NodeId> roots_;
-    std::vector<NodeId> childTable_;          // children of each node, grouped by parent
-    std::vector<std::int32_t> childStart_;    // where each node's children begin in childTable_
+    std::vector<NodeId> childTable_;       // children of each node, grouped by parent
+    std::vector<std::int32_t> childStart_; // where each node's children begin in childTable_
 };
 
 // Builds the tree of a catalogue's entries 1..N (element 0 is not read).

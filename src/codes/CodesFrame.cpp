@@ -1,11 +1,11 @@
 #include "codes/CodesFrame.h"
-#include "widgets/PaneWidth.h"
 
-#include "widgets/Palette.h"
-#include "widgets/Shape.h"
-#include "widgets/Tag.h"
 #include "widgets/LongTextDelegate.h"
+#include "widgets/Palette.h"
+#include "widgets/PaneWidth.h"
+#include "widgets/Shape.h"
 #include "widgets/Splitter.h"
+#include "widgets/Tag.h"
 #include "widgets/TextPane.h"
 
 #include <QAction>
@@ -227,10 +227,18 @@ void TFrame_VOZez::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-TFrame_VOZez::FilterMode TFrame_VOZez::filterMode() const { return static_cast<FilterMode>(tagOf(Edit1)); }
+TFrame_VOZez::FilterMode TFrame_VOZez::filterMode() const {
+    return static_cast<FilterMode>(tagOf(Edit1));
+}
 
-void TFrame_VOZez::setFilterMode(FilterMode mode) { setTag(Edit1, static_cast<int>(mode)); }
+void TFrame_VOZez::setFilterMode(FilterMode mode) {
+    setTag(Edit1, static_cast<int>(mode));
+}
 
-int TFrame_VOZez::gameShown() const { return tagOf(ListBox1); }
+int TFrame_VOZez::gameShown() const {
+    return tagOf(ListBox1);
+}
 
-void TFrame_VOZez::setGameShown(int line) { setTag(ListBox1, line); }
+void TFrame_VOZez::setGameShown(int line) {
+    setTag(ListBox1, line);
+}

@@ -3,9 +3,9 @@
 // game's codes on the right, with the codes database behind them.
 
 #include "codes/CodesDatabase.h"
+#include "widgets/Shape.h"
 #include "widgets/TextPane.h"
 #include "widgets/WindowMover.h"
-#include "widgets/Shape.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -32,26 +32,26 @@ public:
     explicit TFrame_VOZez(QWidget* parent = nullptr);
     ~TFrame_VOZez() override;
 
-    QFrame* Panel_top;              // the strip across the top of the frame
-    TShape* Shape4;                 // the navy edge at the top strip's left
-    TShape* Shape5;                 // the navy edge at the top strip's right
-    TShape* Shape1;                 // the navy strip along the left edge; pressing on it moves the window
-    TShape* Shape2;                 // the navy strip along the right edge; pressing on it moves the window
+    QFrame* Panel_top; // the strip across the top of the frame
+    TShape* Shape4;    // the navy edge at the top strip's left
+    TShape* Shape5;    // the navy edge at the top strip's right
+    TShape* Shape1;    // the navy strip along the left edge; pressing on it moves the window
+    TShape* Shape2;    // the navy strip along the right edge; pressing on it moves the window
     // The list panel; its width is the list width (200 at start). Set it with
     // Splitter1->setFollowedWidth(width), which places the panes at once.
     QFrame* Panel_find;
-    TShape* Shape3;                 // the white box with a black outline around the filter box
-    QLineEdit* Edit1;               // the filter box: typing the beginning of a game's name selects it
-    TShape* Shape6;                 // the cream margin strip left of the game list
-    QListWidget* ListBox1;          // the game list
-    Splitter* Splitter1;            // the splitter between the game list and the codes pane
-    QFrame* Panel_text;             // the panel holding the codes pane
-    QFrame* Panel_top_right;        // the strip above the codes pane
-    TextPane* RichEdit1;            // the codes pane: the chosen game's codes
-    QMenu* PopupMenu_FRM_ListBox;   // the game list's context menu
-    QAction* N2;                    // its item "copy" (the game's name)
-    QMenu* PopupMenu_FRM_RichEdit;  // the codes pane's context menu
-    QAction* N1;                    // its item "copy" (the selected text)
+    TShape* Shape3;                // the white box with a black outline around the filter box
+    QLineEdit* Edit1;              // the filter box: typing the beginning of a game's name selects it
+    TShape* Shape6;                // the cream margin strip left of the game list
+    QListWidget* ListBox1;         // the game list
+    Splitter* Splitter1;           // the splitter between the game list and the codes pane
+    QFrame* Panel_text;            // the panel holding the codes pane
+    QFrame* Panel_top_right;       // the strip above the codes pane
+    TextPane* RichEdit1;           // the codes pane: the chosen game's codes
+    QMenu* PopupMenu_FRM_ListBox;  // the game list's context menu
+    QAction* N2;                   // its item "copy" (the game's name)
+    QMenu* PopupMenu_FRM_RichEdit; // the codes pane's context menu
+    QAction* N1;                   // its item "copy" (the selected text)
 
     // The games of the database in file order, plus one spare entry (see readCodesDatabase); line k
     // of ListBox1 is Games[k]. Filled by LoadDatabase only.

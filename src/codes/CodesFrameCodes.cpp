@@ -1,6 +1,6 @@
-#include "codes/CodesMarkup.h"
-#include "codes/CodesFrame.h"
 #include "clipboard/Clipboard.h"
+#include "codes/CodesFrame.h"
+#include "codes/CodesMarkup.h"
 #include "widgets/TextPane.h"
 
 #include <QListWidget>

@@ -1,6 +1,6 @@
-#include "widgets/TextCodec.h"
-#include "platform/DataFolder.h"
 #include "codes/CodesFrame.h"
+#include "platform/DataFolder.h"
+#include "widgets/TextCodec.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
-#include "widgets/TextCodec.h"
-#include "codes/GamePrefix.h"
 #include "codes/CodesFrame.h"
+#include "codes/GamePrefix.h"
+#include "widgets/TextCodec.h"
 
 #include <QLineEdit>
 #include <QListWidget>

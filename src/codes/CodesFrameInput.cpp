@@ -18,7 +18,9 @@ void TFrame_VOZez::Splitter1CanResize(int& NewSize, bool& Accept) {
 // Asks the window system to move the main window with the pointer, as a press on a title bar would.
 // Where it cannot (no window manager, offscreen), the frame moves the window itself by the pointer's
 // travel until the button is released.
-void TFrame_VOZez::Panel_findMouseDown(QPointF globalPosition) { mover_.start(MainWindowHandle, globalPosition); }
+void TFrame_VOZez::Panel_findMouseDown(QPointF globalPosition) {
+    mover_.start(MainWindowHandle, globalPosition);
+}
 
 bool TFrame_VOZez::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1)

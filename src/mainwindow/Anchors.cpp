@@ -12,10 +12,18 @@ void Anchors::place(QWidget* control, QRect design, int anchors) {
     control->setGeometry(design);
 }
 
-void Anchors::alignTop(QWidget* control, int height) { items_.push_back({control, QRect(0, 0, 0, height), 0, Align::Top}); }
-void Anchors::alignBottom(QWidget* control, int height) { items_.push_back({control, QRect(0, 0, 0, height), 0, Align::Bottom}); }
-void Anchors::alignLeft(QWidget* control, int width) { items_.push_back({control, QRect(0, 0, width, 0), 0, Align::Left}); }
-void Anchors::alignRight(QWidget* control, int width) { items_.push_back({control, QRect(0, 0, width, 0), 0, Align::Right}); }
+void Anchors::alignTop(QWidget* control, int height) {
+    items_.push_back({control, QRect(0, 0, 0, height), 0, Align::Top});
+}
+void Anchors::alignBottom(QWidget* control, int height) {
+    items_.push_back({control, QRect(0, 0, 0, height), 0, Align::Bottom});
+}
+void Anchors::alignLeft(QWidget* control, int width) {
+    items_.push_back({control, QRect(0, 0, width, 0), 0, Align::Left});
+}
+void Anchors::alignRight(QWidget* control, int width) {
+    items_.push_back({control, QRect(0, 0, width, 0), 0, Align::Right});
+}
 
 void Anchors::apply() {
     const int width = form_->width();

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
-
 #include <vector>
 
 class QWidget;

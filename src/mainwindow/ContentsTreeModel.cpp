@@ -50,7 +50,9 @@ int ContentsTreeModel::rowCount(const QModelIndex& parent) const {
     return tree_.childCount(nodeOf(parent));
 }
 
-int ContentsTreeModel::columnCount(const QModelIndex&) const { return 1; }
+int ContentsTreeModel::columnCount(const QModelIndex&) const {
+    return 1;
+}
 
 QVariant ContentsTreeModel::data(const QModelIndex& index, int role) const {
     const auto node = nodeOf(index);

@@ -184,10 +184,18 @@ void TForm1::setProgress(std::size_t position, std::size_t max) {
     progress->setPosition(static_cast<int>(position));
 }
 
-bool TForm1::showingSearchResults() const { return tagOf(ComboBox1) == 1; }
+bool TForm1::showingSearchResults() const {
+    return tagOf(ComboBox1) == 1;
+}
 
-void TForm1::setShowingSearchResults(bool shown) { setTag(ComboBox1, shown ? 1 : 0); }
+void TForm1::setShowingSearchResults(bool shown) {
+    setTag(ComboBox1, shown ? 1 : 0);
+}
 
-bool TForm1::codesViewShown() const { return tagOf(Image_mag2kod) == 1; }
+bool TForm1::codesViewShown() const {
+    return tagOf(Image_mag2kod) == 1;
+}
 
-void TForm1::setCodesViewShown(bool shown) { setTag(Image_mag2kod, shown ? 1 : 0); }
+void TForm1::setCodesViewShown(bool shown) {
+    setTag(Image_mag2kod, shown ? 1 : 0);
+}

@@ -2,9 +2,9 @@
 // window by its decorations, resizing, the splitter's limits and the window's context menu.
 #include "aboutbox/AboutBox.h"
 #include "mainwindow/ContentsTreeView.h"
-#include "widgets/PaneWidth.h"
 #include "mainwindow/MainWindow.h"
 #include "statusbar/mxStatusBar.h"
+#include "widgets/PaneWidth.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Splitter.h"

@@ -1,14 +1,14 @@
 // The disc list, the all-discs box, the article pane and the copy commands.
+#include "catalogue/Search.h"
+#include "clipboard/Clipboard.h"
 #include "mainwindow/ArticleView.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/MainWindow.h"
+#include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "catalogue/Search.h"
 #include "widgets/TextCodec.h"
 #include "widgets/TextPane.h"
-#include "mainwindow/MainWindow.h"
-#include "clipboard/Clipboard.h"
-#include "statusbar/mxStatusBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,9 @@
 #include <QTextEdit>
 #include <QTreeView>
 
-void TForm1::BuildContentsTree(const MassZap& catalogue) { treeModel_->setTree(::BuildContentsTree(catalogue)); }
+void TForm1::BuildContentsTree(const MassZap& catalogue) {
+    treeModel_->setTree(::BuildContentsTree(catalogue));
+}
 
 void TForm1::ComboBox1Change() {
     const QString text = ComboBox1->currentText();
@@ -65,9 +67,8 @@ void TForm1::CheckBox2Click() {
     setStatusText(QString());
     if (CheckBox2->isChecked()) {
         setProgress(0, catalogues.discCount());
-        const MassZap merged = MergeAllDiscs(catalogues, [this](std::size_t disc, std::size_t discs) {
-            setProgress(disc, discs);
-        });
+        const MassZap merged = MergeAllDiscs(
+            catalogues, [this](std::size_t disc, std::size_t discs) { setProgress(disc, discs); });
         ComboBox1->setEnabled(false);
         BuildContentsTree(merged);
     } else {
@@ -93,7 +94,8 @@ void TForm1::TreeView2Change() {
             if (auto bytes = toCp1251Exactly(ComboBox1->currentText()))
                 phrase.emplace(*bytes, CheckBox3->isChecked());
         // Opened from search results with the phrase coloured: the first red run is brought into view.
-        showArticle(*RichEdit1, renderArticle(article.lines(), phrase ? &*phrase : nullptr), phrase.has_value());
+        showArticle(*RichEdit1, renderArticle(article.lines(), phrase ? &*phrase : nullptr),
+                    phrase.has_value());
     }
 
     QString path;
@@ -103,7 +105,9 @@ void TForm1::TreeView2Change() {
     RichEdit1->setUpdatesEnabled(true);
 }
 
-void TForm1::N1Click() { RichEdit1->copy(); }
+void TForm1::N1Click() {
+    RichEdit1->copy();
+}
 
 void TForm1::N2Click() {
     const auto node = treeModel_->nodeOf(TreeView1->currentIndex());

@@ -1,28 +1,28 @@
 // The window's controls: their places at the design size 792 × 566, anchoring, colours, fonts, captions,
 // tab order and the context menus.
-#include "mainwindow/Anchors.h"
-#include "widgets/PaneWidth.h"
-#include "mainwindow/ArticleView.h"
 #include "assets/Artwork.h"
+#include "codes/CodesFrame.h"
+#include "mainwindow/Anchors.h"
+#include "mainwindow/ArticleView.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/MainWindow.h"
+#include "statusbar/mxStatusBar.h"
+#include "widgets/Palette.h"
+#include "widgets/PaneWidth.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Palette.h"
 #include "widgets/Splitter.h"
-#include "mainwindow/MainWindow.h"
-#include "codes/CodesFrame.h"
-#include "statusbar/mxStatusBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -128,7 +128,8 @@ void TForm1::createHeader() {
     Image_mag2kod->setAccessibleName(QStringLiteral("Переключить: диск или КОДекс"));
     Image_find = image("Image_find", "find", {450, 74, 151, 24}, right, true);
     Image_find->setAccessibleName(QStringLiteral("Поиск"));
-    Image_mag2kod_disabled = image("Image_mag2kod_disabled", "mag2kod_disabled", {475, 7, 118, 45}, akLeft | akTop, true);
+    Image_mag2kod_disabled =
+        image("Image_mag2kod_disabled", "mag2kod_disabled", {475, 7, 118, 45}, akLeft | akTop, true);
     Image_mag2kod_disabled->setAccessibleName(QStringLiteral("КОДекс недоступен"));
 
     Frame_VOZez1 = named(new TFrame_VOZez(this), "Frame_VOZez1");

@@ -1,11 +1,11 @@
 // The search over every disc and its history.
 #include "catalogue/Search.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/SettingsKeys.h"
+#include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "mainwindow/MainWindow.h"
-#include "statusbar/mxStatusBar.h"
 #include "widgets/Tag.h"
 #include "widgets/TextCodec.h"
 

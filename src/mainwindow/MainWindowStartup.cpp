@@ -1,16 +1,16 @@
 // Start-up, the first show and closing: the settings file, the data folder and the first tree.
 #include "assets/Artwork.h"
-#include "widgets/Palette.h"
-#include "mainwindow/SettingsKeys.h"
-#include "widgets/PaneWidth.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/DiscOrder.h"
 #include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SettingsKeys.h"
 #include "platform/DataFolder.h"
 #include "platform/ProfileFile.h"
 #include "statusbar/mxStatusBar.h"
+#include "widgets/Palette.h"
+#include "widgets/PaneWidth.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Splitter.h"
@@ -25,10 +25,13 @@
 
 namespace {
 
-std::filesystem::path localPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+std::filesystem::path localPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
 
 QString dataFolderOf(const TForm1::Environment& environment) {
-    return environment.dataFolder.isEmpty() ? environment.appPath + QStringLiteral("data") : environment.dataFolder;
+    return environment.dataFolder.isEmpty() ? environment.appPath + QStringLiteral("data")
+                                            : environment.dataFolder;
 }
 
 } // namespace
@@ -38,7 +41,8 @@ void TForm1::FormCreate() {
     AppPath = environment_.appPath;
 
     const ProfileFile settings(localPath(environment_.settingsPath));
-    Splitter1->setFollowedWidth(PaneWidth::orAtStart(settings.readInteger(Settings::Boot, Settings::TreeWidth, PaneWidth::AtStart)));
+    Splitter1->setFollowedWidth(
+        PaneWidth::orAtStart(settings.readInteger(Settings::Boot, Settings::TreeWidth, PaneWidth::AtStart)));
     if (settings.readBool(Settings::Boot, Settings::Maximized, false))
         setWindowState(windowState() | Qt::WindowMaximized);
     for (int n = 1; n <= Settings::SearchHistorySize; ++n) {
@@ -48,7 +52,8 @@ void TForm1::FormCreate() {
     }
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->setEditText(QString());
-    Frame_VOZez1->Splitter1->setFollowedWidth(PaneWidth::orAtStart(settings.readInteger(Settings::Codes, Settings::ListWidth, PaneWidth::AtStart)));
+    Frame_VOZez1->Splitter1->setFollowedWidth(
+        PaneWidth::orAtStart(settings.readInteger(Settings::Codes, Settings::ListWidth, PaneWidth::AtStart)));
     IsNumberInStatusLine = settings.readBool(Settings::Options, Settings::NumberInStatusLine, false);
 
     if (Frame_VOZez1->LoadDatabase(localPath(dataFolderOf(environment_) + QStringLiteral("/vozez.dat")))) {
@@ -91,7 +96,8 @@ void TForm1::loadDiscs() {
     BuildContentsTree(discOnLine(ComboBox1->currentIndex()));
     // An empty window says why it is empty.
     if (files.empty())
-        setStatusText(QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1").arg(QDir::toNativeSeparators(dataFolder)));
+        setStatusText(QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1")
+                          .arg(QDir::toNativeSeparators(dataFolder)));
 }
 
 void TForm1::FormShow() {
@@ -102,9 +108,11 @@ void TForm1::FormShow() {
 void TForm1::FormClose() {
     ProfileFile settings(localPath(environment_.settingsPath));
     settings.writeInteger(Settings::Boot, Settings::TreeWidth, TreeView1->width());
-    settings.writeBool(Settings::Boot, Settings::Maximized, (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized);
+    settings.writeBool(Settings::Boot, Settings::Maximized,
+                       (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized);
     for (int n = 1; n <= ComboBox2->count(); ++n)
-        settings.writeString(Settings::Boot, Settings::FindPrefix + std::to_string(n), toCp1251(ComboBox2->itemText(n - 1)));
+        settings.writeString(Settings::Boot, Settings::FindPrefix + std::to_string(n),
+                             toCp1251(ComboBox2->itemText(n - 1)));
     settings.writeInteger(Settings::Codes, Settings::ListWidth, Frame_VOZez1->Panel_find->width());
     settings.writeBool(Settings::Codes, Settings::CodesActive, Frame_VOZez1->isVisibleTo(this));
     std::string error;

@@ -1,11 +1,11 @@
 // Switching between the catalogue and the codes, and the codes view's status line.
+#include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/MainWindow.h"
+#include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/TextCodec.h"
-#include "mainwindow/MainWindow.h"
-#include "codes/CodesFrame.h"
-#include "statusbar/mxStatusBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +22,9 @@ void setShown(std::initializer_list<QWidget*> controls, bool shown) {
 } // namespace
 
 void TForm1::Image_mag2kodClick() {
-    const auto catalogueControls = {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2),
+    const auto catalogueControls = {static_cast<QWidget*>(ComboBox1),  static_cast<QWidget*>(ComboBox2),
                                     static_cast<QWidget*>(Image_find), static_cast<QWidget*>(GroupBox1),
-                                    static_cast<QWidget*>(CheckBox1), static_cast<QWidget*>(CheckBox2),
+                                    static_cast<QWidget*>(CheckBox1),  static_cast<QWidget*>(CheckBox2),
                                     static_cast<QWidget*>(CheckBox3)};
     if (!codesViewShown()) {
         CatalogueStatusText = statusText();
@@ -44,11 +44,16 @@ void TForm1::Image_mag2kodClick() {
     }
 }
 
-void TForm1::Image_mag2kodMouseDown() { Image_mag2kod->move(Image_mag2kod->pos() + QPoint(1, 0)); }
+void TForm1::Image_mag2kodMouseDown() {
+    Image_mag2kod->move(Image_mag2kod->pos() + QPoint(1, 0));
+}
 
-void TForm1::Image_mag2kodMouseUp() { Image_mag2kod->move(Image_mag2kod->pos() - QPoint(1, 0)); }
+void TForm1::Image_mag2kodMouseUp() {
+    Image_mag2kod->move(Image_mag2kod->pos() - QPoint(1, 0));
+}
 
-void TForm1::Frame_VOZez1ListBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position) {
+void TForm1::Frame_VOZez1ListBox1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                                         QPoint position) {
     Frame_VOZez1->ListBox1MouseUp(button, modifiers, position);
     const TData* game = Frame_VOZez1->selectedGame();
     QString text;
@@ -57,7 +62,9 @@ void TForm1::Frame_VOZez1ListBox1MouseUp(Qt::MouseButton button, Qt::KeyboardMod
         return;
     }
     if (IsNumberInStatusLine)
-        text = QStringLiteral("#%1(%2) \\").arg(Frame_VOZez1->ListBox1->currentRow() + 1).arg(Frame_VOZez1->gameCount());
+        text = QStringLiteral("#%1(%2) \\")
+                   .arg(Frame_VOZez1->ListBox1->currentRow() + 1)
+                   .arg(Frame_VOZez1->gameCount());
     text += fromCp1251(game->Name);
     setStatusText(text);
 }

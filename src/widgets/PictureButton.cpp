@@ -9,8 +9,8 @@ void TImage::setPicture(const QPixmap& picture, bool transparent) {
     QPixmap shown = picture;
     if (transparent && !picture.isNull()) {
         const QImage image = picture.toImage();
-        shown.setMask(QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1),
-                                                                    Qt::MaskInColor)));
+        shown.setMask(QBitmap::fromImage(
+            image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
     }
     setPixmap(shown);
     resize(picture.deviceIndependentSize().toSize());
@@ -24,7 +24,8 @@ void TImage::mousePressEvent(QMouseEvent* event) {
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = leftPressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        leftPressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     leftPressed_ = false;
     if (click && OnClick)
         OnClick();

@@ -2,7 +2,6 @@
 // A picture at its own size that answers the mouse: the skin's buttons.
 
 #include <QLabel>
-
 #include <functional>
 
 // Its mouse events go to the callbacks: a press, a release, and a click (the left button pressed and

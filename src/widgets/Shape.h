@@ -11,7 +11,8 @@ public:
     // which move the window), or stop at the shape (the about box's frame, which does nothing).
     enum class Presses { PassOn, Keep };
 
-    TShape(const QColor& fill, const QColor& outline, QWidget* parent = nullptr, Presses presses = Presses::PassOn);
+    TShape(const QColor& fill, const QColor& outline, QWidget* parent = nullptr,
+           Presses presses = Presses::PassOn);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QVariant>
 
-int tagOf(const QObject* control) { return control->property("Tag").toInt(); }
+int tagOf(const QObject* control) {
+    return control->property("Tag").toInt();
+}
 
-void setTag(QObject* control, int tag) { control->setProperty("Tag", tag); }
+void setTag(QObject* control, int tag) {
+    control->setProperty("Tag", tag);
+}

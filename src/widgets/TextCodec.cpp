@@ -2,7 +2,9 @@
 
 #include "platform/CodePage.h"
 
-QString fromCp1251(std::string_view bytes) { return QString::fromStdU16String(cp1251::decode(bytes)); }
+QString fromCp1251(std::string_view bytes) {
+    return QString::fromStdU16String(cp1251::decode(bytes));
+}
 
 std::string toCp1251(const QString& text) {
     return cp1251::encode(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),

@@ -2,7 +2,6 @@
 // Where Windows-1251 text meets Qt.
 
 #include <QString>
-
 #include <optional>
 #include <string>
 #include <string_view>

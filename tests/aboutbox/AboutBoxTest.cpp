@@ -1,7 +1,8 @@
 // The about box: what closes it, what its links open, how they light up, and how it looks.
+#include "aboutbox/AboutBox.h"
+
 #include "aboutbox/ClickLabel.h"
 #include "widgets/Shape.h"
-#include "aboutbox/AboutBox.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "platform/CodePage.h"
 #include "CorpusGenerator.h"
 #include "catalogue/PhraseMatcher.h"
 #include "catalogue/Search.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 #include <random>

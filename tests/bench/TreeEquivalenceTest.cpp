@@ -1,5 +1,5 @@
-#include "catalogue/ContentsTree.h"
 #include "CorpusGenerator.h"
+#include "catalogue/ContentsTree.h"
 #include "catalogue/Search.h"
 
 #include <algorithm>

@@ -1,8 +1,7 @@
 #include "catalogue/ContentsTree.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -47,7 +46,9 @@ std::string describe(const ContentsTree& tree, ContentsTree::NodeId parent = Con
 
 TEST(ContentsTree, buildsTheExample) {
     Catalogue c;
-    c.add({"Games", "Action", "Alpha"}, 3, "a").add({"Games", "Action", "Beta"}, 3, "b").add({"Games", "Sports"}, 2, "s");
+    c.add({"Games", "Action", "Alpha"}, 3, "a")
+        .add({"Games", "Action", "Beta"}, 3, "b")
+        .add({"Games", "Sports"}, 2, "s");
     EXPECT_EQ(describe(BuildContentsTree(c.entries())), "Games(Action(Alpha[a] Beta[b]) Sports[s])");
 }
 
@@ -78,15 +79,20 @@ TEST_P(TreeCases, buildsTree) {
 const TreeCase treeCases[] = {
     {"noEntriesGiveEmptyTree", {}, ""},
     {"singleLevelOneEntryCarriesArticle", {{{"A"}, 1, "x"}}, "A[x]"},
-    {"returningTopNameMakesNewRoot", {{{"A"}, 1, "1"}, {{"A"}, 1, "2"}, {{"B"}, 1, "3"}, {{"A"}, 1, "4"}},
+    {"returningTopNameMakesNewRoot",
+     {{{"A"}, 1, "1"}, {{"A"}, 1, "2"}, {{"B"}, 1, "3"}, {{"A"}, 1, "4"}},
      "A[1] B[3] A[4]"},
-    {"headingDoesNotBecomeArticleLater", {{{"G", "Action", "Alpha"}, 3, "a"}, {{"G", "Action"}, 2, "h"}},
+    {"headingDoesNotBecomeArticleLater",
+     {{{"G", "Action", "Alpha"}, 3, "a"}, {{"G", "Action"}, 2, "h"}},
      "G(Action(Alpha[a]))"},
-    {"articleNodeGetsDeeperChildren", {{{"G", "Action"}, 2, "h"}, {{"G", "Action", "Alpha"}, 3, "a"}},
+    {"articleNodeGetsDeeperChildren",
+     {{{"G", "Action"}, 2, "h"}, {{"G", "Action", "Alpha"}, 3, "a"}},
      "G(Action[h](Alpha[a]))"},
     {"equalLevelFiveEntriesGiveOneNode",
-     {{{"D", "G", "S", "T", "X"}, 5, "1"}, {{"D", "G", "S", "T", "X"}, 5, "2"}}, "D(G(S(T(X[1]))))"},
-    {"levelZeroEntryMakesEmptyRootOnly", {{{"A"}, 1, "1"}, {{}, 0, "0"}, {{"B", "C"}, 2, "2"}},
+     {{{"D", "G", "S", "T", "X"}, 5, "1"}, {{"D", "G", "S", "T", "X"}, 5, "2"}},
+     "D(G(S(T(X[1]))))"},
+    {"levelZeroEntryMakesEmptyRootOnly",
+     {{{"A"}, 1, "1"}, {{}, 0, "0"}, {{"B", "C"}, 2, "2"}},
      "A[1]  B(C[2])"},
     {"nameBehindTheCursorIsFoundFromTheStart",
      {{{"G", "X", "a"}, 3, "1"}, {{"G", "Y", "b"}, 3, "2"}, {{"G", "X", "c"}, 3, "3"}},
@@ -98,7 +104,8 @@ const TreeCase treeCases[] = {
      {{{"G", "a"}, 2, "1"}, {{"G", "b"}, 2, "2"}, {{"G", "a%end%%bgn%b"}, 2, "3"}, {{"G", "c"}, 2, "4"}},
      "G(a[1] b[2] c[4])"},
     {"sameTitleUnderManySiblingsStaysUnique",
-     {{{"G", "S", "t1"}, 3, "1"}, {{"G", "S", "t2"}, 3, "2"}, {{"G", "S", "t1"}, 3, "3"}}, "G(S(t1[1] t2[2]))"},
+     {{{"G", "S", "t1"}, 3, "1"}, {{"G", "S", "t2"}, 3, "2"}, {{"G", "S", "t1"}, 3, "3"}},
+     "G(S(t1[1] t2[2]))"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Passes, TreeCases, ::testing::ValuesIn(treeCases),

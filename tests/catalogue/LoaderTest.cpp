@@ -1,7 +1,6 @@
 #include "catalogue/CatalogueFile.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -56,35 +55,45 @@ struct Case {
 
 class LoaderCases : public ::testing::TestWithParam<Case> {};
 
-TEST_P(LoaderCases, readsEntries) { expectEntries(parse(GetParam().text), GetParam().expected); }
+TEST_P(LoaderCases, readsEntries) {
+    expectEntries(parse(GetParam().text), GetParam().expected);
+}
 
 const Case cases[] = {
     {"emptyBlockGivesArticleWithoutLines", "<1>A\r\n<c>\r\n</c>\r\n", {{{"A"}, 1, {}}}},
-    {"capitalOrIndentedClosingLineIsText", "<1>A\r\n<c>\r\n</C>\r\n </c>\r\n</c> \r\nx\r\n</c>\r\n",
+    {"capitalOrIndentedClosingLineIsText",
+     "<1>A\r\n<c>\r\n</C>\r\n </c>\r\n</c> \r\nx\r\n</c>\r\n",
      {{{"A"}, 1, {"</C>", " </c>", "</c> ", "x"}}}},
-    {"levelFiveAndCapitalOpeningAreIgnored", "<1>A\r\n<5>Five\r\n<C>\r\n<c>\r\ntext\r\n</c>\r\n",
+    {"levelFiveAndCapitalOpeningAreIgnored",
+     "<1>A\r\n<5>Five\r\n<C>\r\n<c>\r\ntext\r\n</c>\r\n",
      {{{"A"}, 1, {"text"}}}},
     {"emptyNameIsFilledFromPreviousEntry",
      "<1>G\r\n<2>S\r\n<3>T\r\n<c>\r\n</c>\r\n<3>\r\n<c>\r\n</c>\r\n",
      {{{"G", "S", "T"}, 3, {}}, {{"G", "S", "T"}, 3, {}}}},
-    {"blockWithoutLevelLinesIsLevelZero", "<c>\r\nloose\r\n</c>\r\n<2>B\r\n<c>\r\n</c>\r\n",
+    {"blockWithoutLevelLinesIsLevelZero",
+     "<c>\r\nloose\r\n</c>\r\n<2>B\r\n<c>\r\n</c>\r\n",
      {{{}, 0, {"loose"}}, {{"", "B"}, 2, {}}}},
     {"levelZeroEntryLeavesNothingToInherit",
      "<1>G\r\n<c>\r\n</c>\r\n<c>\r\n</c>\r\n<2>S\r\n<c>\r\n</c>\r\n",
      {{{"G"}, 1, {}}, {{}, 0, {}}, {{"", "S"}, 2, {}}}},
     {"trailingBlanksStayInNames", "<1>Name  \r\n<c>\r\n</c>\r\n", {{{"Name  "}, 1, {}}}},
     {"lastLevelLineDecidesTheLevel", "<3>Deep\r\n<1>Top\r\n<c>\r\n</c>\r\n", {{{"Top", "", "Deep"}, 1, {}}}},
-    {"linesInsideBlockAreNeverClassified", "<1>A\r\n<c>\r\n<2>Not a level\r\n<c>\r\n</c>\r\n",
+    {"linesInsideBlockAreNeverClassified",
+     "<1>A\r\n<c>\r\n<2>Not a level\r\n<c>\r\n</c>\r\n",
      {{{"A"}, 1, {"<2>Not a level", "<c>"}}}},
     {"lfLineEnds", "<1>A\n<c>\nx\ny\n</c>\n", {{{"A"}, 1, {"x", "y"}}}},
     {"loneCarriageReturnIsDropped", "<1>A\rB\r\n<c>\r\nx\ry\r\n</c>\r", {{{"AB"}, 1, {"xy"}}}},
-    {"byte1AEndsTheFile", std::string("<1>A\r\n<c>\r\nx\r\n</c>\r\n<1>B\x1A\r\n<c>\r\n</c>\r\n"),
+    {"byte1AEndsTheFile",
+     std::string("<1>A\r\n<c>\r\nx\r\n</c>\r\n<1>B\x1A\r\n<c>\r\n</c>\r\n"),
      {{{"A"}, 1, {"x"}}}},
     {"closingLineAtEndWithoutLineBreak", "<1>A\r\n<c>\r\nx\r\n</c>", {{{"A"}, 1, {"x"}}}},
-    {"openBlockAtEndKeepsPartialArticle", "<1>A\r\n<c>\r\nfirst\r\nsecond", {{{"A"}, 1, {"first", "second"}}}},
+    {"openBlockAtEndKeepsPartialArticle",
+     "<1>A\r\n<c>\r\nfirst\r\nsecond",
+     {{{"A"}, 1, {"first", "second"}}}},
     {"levelLinesAfterLastBlockAreDropped", "<1>A\r\n<c>\r\n</c>\r\n<1>B\r\n<2>C\r\n", {{{"A"}, 1, {}}}},
     {"levelLinesWithoutBlockGiveNoEntry", "<1>A\r\n<2>B\r\n", {}},
-    {"shortAndOtherLinesAreSkipped", "ab\r\n\r\n<x>y\r\nplain text\r\n<1>A\r\n<c> ignored\r\n</c>\r\n",
+    {"shortAndOtherLinesAreSkipped",
+     "ab\r\n\r\n<x>y\r\nplain text\r\n<1>A\r\n<c> ignored\r\n</c>\r\n",
      {{{"A"}, 1, {}}}},
     {"emptyFile", "", {}},
     {"nulBytesAreText", "<1>A\0B\r\n<c>\r\nx\0y\r\n</c>\r\n"s, {{{"A\0B"s}, 1, {"x\0y"s}}}},

@@ -1,10 +1,9 @@
 #include "WindowFixture.h"
-
 #include "mainwindow/ContentsTreeView.h"
+#include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Tag.h"
-#include "statusbar/mxStatusBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,7 +64,8 @@ TEST_F(CatalogueView, selectingAnEntryShowsItsArticleAndPath) {
     EXPECT_EQ(status(), "Игры \\ Гонки \\ Быстрая трасса \\ ");
     const QTextBlockFormat paragraph = form->RichEdit1->document()->begin().blockFormat();
     EXPECT_GT(paragraph.textIndent(), 0);
-    EXPECT_NEAR(paragraph.textIndent() + paragraph.leftMargin(), 14 * form->RichEdit1->logicalDpiX() / 72.0, 0.01);
+    EXPECT_NEAR(paragraph.textIndent() + paragraph.leftMargin(), 14 * form->RichEdit1->logicalDpiX() / 72.0,
+                0.01);
 }
 
 TEST_F(CatalogueView, headingShowsEmptyPaneButWritesPath) {
@@ -118,7 +118,8 @@ TEST_F(CatalogueView, allDiscsShowEveryDiscAndComeBack) {
     select({"Игры"});
     form->CheckBox2->setChecked(true);
     EXPECT_EQ(captions(), (QStringList{"CD 10) Десятый", "CD 10) Юбилейный", "CD 2) Второй", "Бонус"}));
-    EXPECT_EQ(captions(findNode({"CD 2) Второй", "Демо-версии", "Стратегии"})), (QStringList{"Звёздный путь", "Танки"}));
+    EXPECT_EQ(captions(findNode({"CD 2) Второй", "Демо-версии", "Стратегии"})),
+              (QStringList{"Звёздный путь", "Танки"}));
     EXPECT_FALSE(form->ComboBox1->isEnabled());
     EXPECT_TRUE(status().isEmpty());
     auto* progress = form->mxStatusBar1->Panels()->Items(1)->ProgressBar();

@@ -1,9 +1,8 @@
 #include "WindowFixture.h"
-
-#include "widgets/Splitter.h"
 #include "aboutbox/AboutBox.h"
 #include "codes/CodesFrame.h"
 #include "statusbar/mxStatusBar.h"
+#include "widgets/Splitter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +17,8 @@ namespace {
 class Chrome : public WindowFixture {
 protected:
     void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
@@ -60,8 +60,9 @@ TEST_F(Chrome, neverSmallerThanTheMinimum) {
 
 TEST_F(Chrome, hoverSwapsTheButtonPictures) {
     start();
-    const std::tuple<QWidget*, QWidget*> buttons[] = {
-        {form->Image_Min_1, form->Image_Min_2}, {form->Image_max_3, form->Image_max_4}, {form->Image_exit_1, form->Image_exit_2}};
+    const std::tuple<QWidget*, QWidget*> buttons[] = {{form->Image_Min_1, form->Image_Min_2},
+                                                      {form->Image_max_3, form->Image_max_4},
+                                                      {form->Image_exit_1, form->Image_exit_2}};
     for (const auto& [normal, hover] : buttons) {
         SCOPED_TRACE(normal->objectName().toStdString());
         send(normal, QEvent::Enter);
@@ -137,8 +138,9 @@ TEST_F(Chrome, decorationsMoveTheWindow) {
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    for (QWidget* decoration : {static_cast<QWidget*>(form->Shape1), static_cast<QWidget*>(form->mxStatusBar1),
-                                static_cast<QWidget*>(form->Image_mag2kod_disabled)}) {
+    for (QWidget* decoration :
+         {static_cast<QWidget*>(form->Shape1), static_cast<QWidget*>(form->mxStatusBar1),
+          static_cast<QWidget*>(form->Image_mag2kod_disabled)}) {
         if (decoration == nullptr)
             continue;
         const QPoint before = form->pos();
@@ -166,8 +168,8 @@ TEST_F(Chrome, windowMenuOpensTheAboutBoxModally) {
 TEST_F(Chrome, imageButtonsAndStatusBarHaveRussianNames) {
     start();
     select({"Игры"});
-    for (QWidget* control : std::initializer_list<QWidget*>{form->Image_exit_1, form->Image_max_3, form->Image_Min_1,
-                                                            form->Image_find, form->Image_mag2kod})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             form->Image_exit_1, form->Image_max_3, form->Image_Min_1, form->Image_find, form->Image_mag2kod})
         EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
     EXPECT_EQ(form->mxStatusBar1->accessibleName(), "Игры \\ ");
 }

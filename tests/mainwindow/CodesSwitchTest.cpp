@@ -1,11 +1,10 @@
 #include "WindowFixture.h"
-
+#include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Tag.h"
-#include "codes/CodesFrame.h"
-#include "statusbar/mxStatusBar.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -2,11 +2,11 @@
 // passes it to whatever lies there. The picture buttons get the release of every press whatever the
 // button, the window's menu opens when the right button is released, and only the window's decorations
 // move it.
-#include "widgets/Tag.h"
 #include "WindowFixture.h"
 #include "codes/CodesFrame.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/Splitter.h"
+#include "widgets/Tag.h"
 
 #include <QApplication>
 #include <QCheckBox>

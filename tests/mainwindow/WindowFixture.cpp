@@ -5,12 +5,13 @@
 #include <QFile>
 #include <QFont>
 #include <QTreeView>
-
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
-QString fromCp(const std::string& bytes) { return fromCp1251(bytes); }
+QString fromCp(const std::string& bytes) {
+    return fromCp1251(bytes);
+}
 
 QByteArray toCp(const QString& text) {
     const std::string bytes = toCp1251(text);
@@ -26,13 +27,21 @@ void WindowFixture::SetUp() {
     fs::copy(source / "rodadiva.ini", fs::path(settingsPath().toStdString()));
 }
 
-void WindowFixture::TearDown() { form.reset(); }
+void WindowFixture::TearDown() {
+    form.reset();
+}
 
-void WindowFixture::start() { form = std::make_unique<TForm1>(TForm1::Environment{appPath(), settingsPath()}); }
+void WindowFixture::start() {
+    form = std::make_unique<TForm1>(TForm1::Environment{appPath(), settingsPath()});
+}
 
-QString WindowFixture::appPath() const { return dir_.path() + QLatin1Char('/'); }
+QString WindowFixture::appPath() const {
+    return dir_.path() + QLatin1Char('/');
+}
 
-QString WindowFixture::settingsPath() const { return dir_.filePath(QStringLiteral("config/rodadiva.ini")); }
+QString WindowFixture::settingsPath() const {
+    return dir_.filePath(QStringLiteral("config/rodadiva.ini"));
+}
 
 QString WindowFixture::settingsText() const {
     QFile file(settingsPath());
@@ -47,7 +56,9 @@ void WindowFixture::writeSettings(const QByteArray& text) const {
     file.write(text);
 }
 
-void WindowFixture::removeCodesDatabase() const { QFile::remove(appPath() + QStringLiteral("data/vozez.dat")); }
+void WindowFixture::removeCodesDatabase() const {
+    QFile::remove(appPath() + QStringLiteral("data/vozez.dat"));
+}
 
 QStringList WindowFixture::captions(const QModelIndex& parent) const {
     QStringList result;

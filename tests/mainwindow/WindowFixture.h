@@ -1,18 +1,15 @@
 #pragma once
 // A main window started on a copy of a fixture data folder and settings file in a temporary folder.
 
+#include "QtPrinters.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/MainWindow.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "mainwindow/MainWindow.h"
-
-#include <QTextEdit>
-
-#include "QtPrinters.h"
 
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <gtest/gtest.h>
-
 #include <memory>
 
 class WindowFixture : public ::testing::Test {

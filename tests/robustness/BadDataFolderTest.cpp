@@ -1,11 +1,11 @@
 // The program started on data folders that hold bad or strange things: it starts, shows what it could
 // read, survives every action on it, and writes its settings when closed.
-#include "mainwindow/ContentsTreeView.h"
-#include "widgets/PictureButton.h"
-#include "widgets/Shape.h"
-#include "platform/ProfileFile.h"
 #include "ProgramFolder.h"
 #include "codes/CodesFrame.h"
+#include "mainwindow/ContentsTreeView.h"
+#include "platform/ProfileFile.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
 
 #include <QCheckBox>
 #include <QComboBox>

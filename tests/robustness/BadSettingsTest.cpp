@@ -1,11 +1,11 @@
 // The settings file in every bad shape: the program starts with what it can read, and closing never
 // loses the user's settings; when the file cannot be written the old one stays whole and the program
 // says so on standard error.
+#include "ProgramFolder.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "platform/ProfileFile.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "platform/ProfileFile.h"
-#include "ProgramFolder.h"
 
 #include <QComboBox>
 #include <QTreeView>

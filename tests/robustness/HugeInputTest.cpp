@@ -1,13 +1,12 @@
 // Inputs far larger than any real one: a 100 MB line, a 100 MB settings file and 10,000 discs. The
 // program reads them in one go, without copies, and stays usable.
-#include "mainwindow/ContentsTreeView.h"
-#include "widgets/PictureButton.h"
-#include "widgets/Shape.h"
-#include "platform/ProfileFile.h"
 #include "ProgramFolder.h"
 #include "codes/CodesFrame.h"
-
+#include "mainwindow/ContentsTreeView.h"
+#include "platform/ProfileFile.h"
 #include "statusbar/mxStatusBar.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shape.h"
 #include "widgets/TextCodec.h"
 
 #include <QApplication>

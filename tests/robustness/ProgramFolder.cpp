@@ -1,10 +1,10 @@
 #include "ProgramFolder.h"
 
-#include "platform/CodePage.h"
+#include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "platform/CodePage.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "codes/CodesFrame.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

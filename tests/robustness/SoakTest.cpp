@@ -1,12 +1,12 @@
 // A long run of random user actions on the sample data, with a fixed seed: disc switches, typing in the
 // disc list, the all-discs box, searches with and without hits, tree selections, copies, view switches,
 // splitter drags and resizes. Nothing may fail, and memory may not grow with the number of actions.
+#include "ProgramFolder.h"
+#include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "ProgramFolder.h"
 #include "widgets/Splitter.h"
-#include "codes/CodesFrame.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Files and folders the user may not read. Root reads them anyway, so as root these cases are skipped
 // here and CTest runs them again as the user nobody.
+#include "ProgramFolder.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "platform/ProfileFile.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "platform/ProfileFile.h"
-#include "ProgramFolder.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>
