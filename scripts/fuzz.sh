@@ -115,8 +115,11 @@ merge_into_kept() { # merge_into_kept <target> <folder>...
   shift
   rm -rf "$fresh"
   mkdir -p "$fresh" "$kept/$target"
-  "$build/fuzz/fuzz_$target" -merge=1 -timeout=20 -rss_limit_mb=2560 -max_len="${longest[$target]}" \
-      "$fresh" "$kept/$target" "$@" >"$build/merged/$target.log" 2>&1
+  if ! "$build/fuzz/fuzz_$target" -merge=1 -timeout=20 -rss_limit_mb=2560 -max_len="${longest[$target]}" \
+      "$fresh" "$kept/$target" "$@" >"$build/merged/$target.log" 2>&1; then
+    echo "merging into fuzz/corpus/$target failed (see $build/merged/$target.log); the kept corpus is unchanged"
+    return 1
+  fi
   rm -rf "$kept/$target"
   mv "$fresh" "$kept/$target"
 }
@@ -207,10 +210,10 @@ campaign() { # campaign <cpu seconds> <target>...
       echo "   round $round: ${cpu}s of processor time so far, $((SECONDS - wall_start))s of wall time"
     done
     local coverage found new_files
-    coverage=$(grep -E '^#[0-9]+' "$log" | grep -oE 'cov: [0-9]+ ft: [0-9]+' | tail -1)
+    coverage=$(grep -oE '^#[0-9]+.*cov: [0-9]+ ft: [0-9]+' "$log" | grep -oE 'cov: [0-9]+ ft: [0-9]+' | tail -1 || true)
     found=$(($(find "$build/crashes/$target" -type f | wc -l) - crashes_before))
     new_files=$(files_and_bytes "$build/corpus/$target")
-    merge_into_kept "$target" "$build/corpus/$target"
+    merge_into_kept "$target" "$build/corpus/$target" || failed+=("$target")
     local line="$target: ${runs} executions in ${cpu}s of processor time ($((SECONDS - wall_start))s wall, $round rounds);"
     line+=" final $coverage; corpus before $before + new $new_files; after -merge=1 $(files_and_bytes "$kept/$target");"
     line+=" crashes found: $found"

@@ -6,7 +6,8 @@
 //
 // Set by the environment: RODADIVA_SOAK_ACTIONS (default 30000), RODADIVA_SOAK_SAMPLE (actions between
 // two samples, default 500), RODADIVA_SOAK_CSV (default long-soak.csv), RODADIVA_SOAK_HOSTILE (0 for the
-// sample data alone).
+// sample data alone), RODADIVA_SOAK_KIND (only actions of that kind, 0 to 11, to find which one costs
+// memory).
 #include "SoakActions.h"
 
 #include <QFileInfo>
@@ -94,6 +95,7 @@ TEST(LongSoak, tensOfThousandsOfActionsOnHostileFilesNeitherFailNorGrowMemory) {
     const long long every = std::max(1LL, setting("RODADIVA_SOAK_SAMPLE", 500));
     const char* csvName = std::getenv("RODADIVA_SOAK_CSV");
     const std::string csvPath = csvName && *csvName ? csvName : "long-soak.csv";
+    const long long kind = setting("RODADIVA_SOAK_KIND", -1);
 
     ProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
@@ -102,9 +104,9 @@ TEST(LongSoak, tensOfThousandsOfActionsOnHostileFilesNeitherFailNorGrowMemory) {
     if (setting("RODADIVA_SOAK_HOSTILE", 1) != 0)
         writeHostileFiles(folder);
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto began = std::chrono::steady_clock::now();
     const auto secondsSinceStart = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     };
     std::unique_ptr<TForm1> form = folder.start();
     form->show();
@@ -131,7 +133,10 @@ TEST(LongSoak, tensOfThousandsOfActionsOnHostileFilesNeitherFailNorGrowMemory) {
     double slowest = 0;
     for (long long action = 1; action <= actions; ++action) {
         const auto before = std::chrono::steady_clock::now();
-        run.act();
+        if (kind >= 0 && kind < SoakRun::Kinds)
+            run.act(static_cast<int>(kind));
+        else
+            run.act();
         slowest = std::max(
             slowest,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
@@ -142,22 +147,22 @@ TEST(LongSoak, tensOfThousandsOfActionsOnHostileFilesNeitherFailNorGrowMemory) {
     }
 
     ASSERT_GE(samples.size(), 3u);
-    // The first interval fills the caches every later one reuses; the curve is compared from there on.
-    const Sample& first = samples[1];
-    const Sample& last = samples.back();
+    // Qt's caches (glyphs, text layouts, window sizes seen) fill during the first part of the run and then
+    // stay; memory that grows with the number of actions shows as growth over the second half.
+    const Sample& start = samples.front();
+    const Sample& middle = samples[samples.size() / 2];
+    const Sample& end = samples.back();
     long peak = 0;
     for (const Sample& s : samples)
         peak = std::max(peak, s.peakKb);
     std::printf("long soak: %s\n", csvPath.c_str());
-    std::printf("  start: action %lld, %.0f s, VmRSS %ld kB, heap in use %zu kB\n", samples[0].action,
-                samples[0].seconds, samples[0].rssKb, samples[0].heapKb);
-    std::printf("  after the first %lld actions: %.0f s, VmRSS %ld kB, heap in use %zu kB\n", first.action,
-                first.seconds, first.rssKb, first.heapKb);
-    std::printf("  end: action %lld, %.0f s, VmRSS %ld kB, heap in use %zu kB; highest VmHWM %ld kB\n",
-                last.action, last.seconds, last.rssKb, last.heapKb, peak);
-    EXPECT_LT(static_cast<long long>(last.heapKb) - static_cast<long long>(first.heapKb), 1024)
+    for (const auto& [what, s] : {std::pair{"start", &start}, {"middle", &middle}, {"end", &end}})
+        std::printf("  %-6s action %6lld, %5.0f s: VmRSS %ld kB, heap in use %zu kB\n", what, s->action,
+                    s->seconds, s->rssKb, s->heapKb);
+    std::printf("  highest VmHWM %ld kB\n", peak);
+    EXPECT_LT(static_cast<long long>(end.heapKb) - static_cast<long long>(middle.heapKb), 512)
         << "memory in use grew with the number of actions";
-    EXPECT_LT(last.rssKb - first.rssKb, 32 * 1024) << "resident memory grew with the number of actions";
+    EXPECT_LT(end.rssKb - middle.rssKb, 16 * 1024) << "resident memory grew with the number of actions";
 
     form->close();
     EXPECT_TRUE(fs::exists(folder.settings()));

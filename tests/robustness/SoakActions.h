@@ -36,8 +36,12 @@ class SoakRun {
 public:
     explicit SoakRun(TForm1& form, unsigned seed = 20240607) : form_(form), random_(seed) {}
 
-    void act() {
-        switch (pick(12)) {
+    static constexpr int Kinds = 12;
+
+    // One random action; act(kind) one of the given kind (0 to Kinds - 1), with random details.
+    void act() { act(pick(Kinds)); }
+    void act(int kind) {
+        switch (kind) {
         case 0:
             pickDisc(form_, pick(form_.ComboBox1->count()));
             break;
