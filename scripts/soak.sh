@@ -27,8 +27,12 @@ QT_QPA_PLATFORM=offscreen RODADIVA_SOAK_ACTIONS="$actions" RODADIVA_SOAK_SAMPLE=
 
 if [ -s "$csv" ]; then
   echo "The curve (action, seconds, VmRSS kB, VmHWM kB, heap in use kB, slowest action ms):"
-  sed -n '2,4p' "$csv"
-  echo "..."
-  tail -n 3 "$csv"
+  if [ "$(wc -l < "$csv")" -le 7 ]; then
+    tail -n +2 "$csv"
+  else
+    sed -n '2,4p' "$csv"
+    echo "..."
+    tail -n 3 "$csv"
+  fi
 fi
 exit "$status"
