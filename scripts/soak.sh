@@ -26,7 +26,7 @@ QT_QPA_PLATFORM=offscreen RODADIVA_SOAK_ACTIONS="$actions" RODADIVA_SOAK_SAMPLE=
     "$build/tests/robustness/long_soak" || status=$?
 
 if [ -s "$csv" ]; then
-  echo "The curve (action, seconds, VmRSS kB, VmHWM kB, heap in use kB, slowest action ms):"
+  echo "The curve (action, seconds, VmRSS kB, VmHWM kB, heap in use kB, slowest action ms and its kind):"
   if [ "$(wc -l < "$csv")" -le 7 ]; then
     tail -n +2 "$csv"
   else

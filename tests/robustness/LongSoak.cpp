@@ -88,6 +88,7 @@ struct Sample {
     long peakKb; // VmHWM since the sample before
     std::size_t heapKb;
     double slowestMs; // the slowest action since the sample before
+    int slowestKind;  // and its kind
 };
 
 TEST(LongSoak, tensOfThousandsOfActionsOnHostileFilesNeitherFailNorGrowMemory) {
@@ -116,33 +117,39 @@ TEST(LongSoak, tensOfThousandsOfActionsOnHostileFilesNeitherFailNorGrowMemory) {
 
     std::ofstream csv(csvPath);
     ASSERT_TRUE(csv.good()) << csvPath;
-    csv << "action,seconds,vmrss_kb,vmhwm_kb,heap_in_use_kb,slowest_action_ms\n";
+    csv << "action,seconds,vmrss_kb,vmhwm_kb,heap_in_use_kb,slowest_action_ms,slowest_action\n";
     std::vector<Sample> samples;
-    const auto sample = [&](long long action, double slowestMs) {
+    const auto sample = [&](long long action, double slowestMs, int slowestKind) {
         run.settle();
         samples.push_back({action, secondsSinceStart(), memoryKb("VmRSS"), memoryKb("VmHWM"),
-                           heapInUse() / 1024, slowestMs});
+                           heapInUse() / 1024, slowestMs, slowestKind});
         const Sample& s = samples.back();
         csv << s.action << ',' << s.seconds << ',' << s.rssKb << ',' << s.peakKb << ',' << s.heapKb << ','
-            << s.slowestMs << '\n'
+            << s.slowestMs << ',' << (s.action > 0 ? SoakRun::kindName(s.slowestKind) : "") << '\n'
             << std::flush;
         resetPeakMemory();
     };
 
-    sample(0, 0);
+    sample(0, 0, -1);
     double slowest = 0;
+    int slowestKind = -1;
     for (long long action = 1; action <= actions; ++action) {
         const auto before = std::chrono::steady_clock::now();
+        int done = static_cast<int>(kind);
         if (kind >= 0 && kind < SoakRun::Kinds)
-            run.act(static_cast<int>(kind));
+            run.act(done);
         else
-            run.act();
-        slowest = std::max(
-            slowest,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+            done = run.act();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+        if (ms > slowest) {
+            slowest = ms;
+            slowestKind = done;
+        }
         if (action % every == 0 || action == actions) {
-            sample(action, slowest);
+            sample(action, slowest, slowestKind);
             slowest = 0;
+            slowestKind = -1;
         }
     }
 

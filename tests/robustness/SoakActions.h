@@ -38,8 +38,22 @@ public:
 
     static constexpr int Kinds = 12;
 
-    // One random action; act(kind) one of the given kind (0 to Kinds - 1), with random details.
-    void act() { act(pick(Kinds)); }
+    // What each kind of action does, for reports.
+    static const char* kindName(int kind) {
+        static const char* const names[Kinds] = {
+            "choose a disc",      "type in the disc list", "all-discs box", "search for a caption",
+            "search for nothing", "select a node",         "select a node", "copy",
+            "switch views",       "drag the splitter",     "resize",        "search option box"};
+        return kind >= 0 && kind < Kinds ? names[kind] : "?";
+    }
+
+    // One random action, giving its kind; act(kind) one of the given kind (0 to Kinds - 1), with random
+    // details.
+    int act() {
+        const int kind = pick(Kinds);
+        act(kind);
+        return kind;
+    }
     void act(int kind) {
         switch (kind) {
         case 0:
