@@ -1,13 +1,12 @@
 // The catalogue loader against a plain, line-by-line model of the catalogue file format, and what the
 // program builds from its entries: the merged catalogue, the search and the contents tree.
 #include "Invariant.h"
+#include "TreeCheck.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/ContentsTree.h"
 #include "catalogue/Search.h"
 
 #include <array>
-#include <functional>
-#include <set>
 
 namespace fuzzchecks {
 namespace {
@@ -102,48 +101,6 @@ void compareWithModel(const MassZap& entries, const std::vector<ModelEntry>& mod
     checkEntriesStayInside(entries, buffer);
 }
 
-using ViewCheck = std::function<bool(std::string_view)>;
-using BlockCheck = std::function<bool(const Article&)>;
-
-void checkTree(const ContentsTree& tree, const ViewCheck& captionIsOurs, const BlockCheck& blockIsOurs) {
-    using NodeId = ContentsTree::NodeId;
-    const auto count = static_cast<NodeId>(tree.nodeCount());
-    std::size_t children = static_cast<std::size_t>(tree.childCount(ContentsTree::None));
-    for (NodeId id = 0; id < count; ++id) {
-        const ContentsTree::Node& node = tree.node(id);
-        require(node.parent == ContentsTree::None || (node.parent >= 0 && node.parent < id),
-                "a node's parent is added before it");
-        require(node.row >= 0 && node.row < tree.childCount(node.parent),
-                "a node's row is among its parent's");
-        require(tree.child(node.parent, node.row) == id, "child(parent, row) finds the node");
-        NodeId listed = 0;
-        for (NodeId c = node.firstChild; c != ContentsTree::None; c = tree.node(c).nextSibling) {
-            require(c > id && c < count && tree.node(c).parent == id, "a child points back at its parent");
-            ++listed;
-        }
-        require(listed == node.childCount && tree.childCount(id) == listed, "a node counts its children");
-        children += static_cast<std::size_t>(listed);
-        require(captionIsOurs(node.text), "a node's caption is one of the catalogue's names");
-        require(node.block.isNull() || blockIsOurs(node.block),
-                "a node block is one of the entries' articles");
-    }
-    require(children == tree.nodeCount(), "every node is someone's child");
-}
-
-// The views a catalogue's entries hold, to look up by address.
-using ViewSet = std::set<std::pair<const char*, std::size_t>>;
-
-ViewSet articlesOf(const MassZap& entries) {
-    ViewSet articles;
-    for (std::size_t i = 1; i < entries.size(); ++i)
-        articles.emplace(entries[i].Content.bytes().data(), entries[i].Content.bytes().size());
-    return articles;
-}
-
-bool holds(const ViewSet& views, std::string_view view) {
-    return views.contains({view.data(), view.size()});
-}
-
 void checkMergeAndSearch(std::string_view raw, const std::vector<ModelEntry>& model) {
     Catalogues catalogues;
     catalogues.addDisc("CD 1) Fuzz", std::string(raw));
@@ -166,7 +123,7 @@ void checkMergeAndSearch(std::string_view raw, const std::vector<ModelEntry>& mo
         for (const std::string_view name : disc[i].Names)
             names.emplace(name.data(), name.size());
     const ViewSet articles = articlesOf(disc);
-    checkTree(
+    checkContentsTree(
         BuildContentsTree(merged),
         [&](std::string_view caption) { return caption.empty() || holds(names, caption); },
         [&](const Article& block) { return holds(articles, block.bytes()); });
@@ -207,7 +164,7 @@ void checkCatalogueLoader(std::string_view raw) {
     const std::vector<ModelEntry> model = modelParse(text);
     const MassZap entries = parseCatalogue(text);
     compareWithModel(entries, model, text);
-    checkTree(
+    checkContentsTree(
         BuildContentsTree(entries), [&](std::string_view caption) { return liesWithin(caption, text); },
         [&, articles = articlesOf(entries)](const Article& block) { return holds(articles, block.bytes()); });
     checkMergeAndSearch(raw, model);

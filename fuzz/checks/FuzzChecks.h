@@ -26,5 +26,8 @@ void checkArticleMarkup(std::string_view bytes);
 void checkCodesMarkup(std::string_view bytes);
 // Disc numbers and the newest-first order of the disc list, one disc name per line.
 void checkDiscOrder(std::string_view bytes);
+// A whole data folder, its files one after the other, each after a line "@@<file name>": listing,
+// disc order, loading, the contents trees, a search, every article rendered, the codes database.
+void checkDataFolder(std::string_view bytes);
 
 } // namespace fuzzchecks

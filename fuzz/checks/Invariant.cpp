@@ -1,5 +1,8 @@
 #include "Invariant.h"
 
+#include <cstdlib>
+#include <unistd.h>
+
 namespace fuzzchecks {
 
 std::vector<std::string> splitLines(std::string_view text, bool dropCarriageReturn) {
@@ -36,6 +39,19 @@ std::string joinLines(const std::vector<std::string>& lines) {
         text += lines[i];
     }
     return text;
+}
+
+ScratchFolder::ScratchFolder(std::string_view prefix) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + std::string(prefix) + "-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw InvariantBroken("cannot make a scratch folder");
+    folder_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
 }
 
 } // namespace fuzzchecks

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +60,18 @@ bool isSubsequence(std::string_view part, std::string_view whole);
 
 // The lines joined with one LF between them.
 std::string joinLines(const std::vector<std::string>& lines);
+
+// A folder of our own under $TMPDIR (or /tmp), removed when the object goes.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::string_view prefix);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
 
 } // namespace fuzzchecks

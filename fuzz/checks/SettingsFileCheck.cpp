@@ -4,40 +4,18 @@
 #include "platform/ProfileFile.h"
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <unistd.h>
 
 namespace fuzzchecks {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of our own for the file, removed when the process ends.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/rodadiva-settings-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw InvariantBroken("cannot make a scratch folder");
-        folder_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    const fs::path& folder() const { return folder_; }
-
-private:
-    fs::path folder_;
-};
-
 fs::path writeScratchFile(std::string_view bytes) {
-    static const ScratchFolder scratch;
+    static const ScratchFolder scratch("rodadiva-settings");
     const fs::path path = scratch.folder() / "rodadiva.ini";
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

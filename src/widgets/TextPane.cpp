@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -13,6 +14,7 @@
 #include <QTextLayout>
 #include <QTimerEvent>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -30,6 +32,46 @@ constexpr qsizetype LongestFirstFill = 512 * 1024;
 constexpr qint64 StepNanoseconds = 8'000'000;
 // What goes in between two layouts.
 constexpr qsizetype BatchCharacters = 2048;
+// A selection longer than this is copied with its formatted text made only when it is asked for.
+constexpr qsizetype LargestEagerCopy = 64 * 1024;
+
+// The copy of a large selection: the plain text is there at once, the formatted text is made the first
+// time a program asks for it (a paste into a rich-text editor), so that copying many megabytes returns to
+// the event loop at once. Programs that take plain text never pay for the formatted one.
+class DeferredHtmlMimeData : public QMimeData {
+public:
+    DeferredHtmlMimeData(QString plain, std::function<QString()> makeHtml)
+        : plain_(std::move(plain)), makeHtml_(std::move(makeHtml)) {}
+
+    QStringList formats() const override {
+        return {QStringLiteral("text/html"), QStringLiteral("text/plain")};
+    }
+    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType) const override {
+        if (mimeType == QLatin1String("text/plain"))
+            return plain_;
+        if (mimeType != QLatin1String("text/html"))
+            return {};
+        if (makeHtml_) {
+            html_ = makeHtml_();
+            makeHtml_ = nullptr;
+        }
+        return html_;
+    }
+
+private:
+    QString plain_;
+    mutable std::function<QString()> makeHtml_;
+    mutable QString html_;
+};
+
+// Plain text as the pane's own copy gives it: no-break spaces become blanks.
+QString asCopiedPlainText(QString text) {
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return text;
+}
 
 } // namespace
 
@@ -281,14 +323,37 @@ QString TextPane::plainText() const {
 // that document is copied as the pane's own copy would copy its selection.
 QMimeData* TextPane::createMimeDataFromSelection() const {
     const QTextCursor selection = textCursor();
-    if (!selectionCrossesPieces(selection.selectionStart(), selection.selectionEnd()))
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    const qsizetype from = textIndex(start);
+    const qsizetype to = textIndex(end);
+    if (to - from > LargestEagerCopy) {
+        // The formatted text is made from this pane while it still shows the same text; should it show
+        // another one by then, from the plain text.
+        QString plain = asCopiedPlainText(text_.text.mid(from, to - from));
+        auto makeHtml = [pane = QPointer<const TextPane>(this), shown = text_.text, from, to, plain]() {
+            if (pane && pane->text_.text.isSharedWith(shown))
+                return pane->joinedSelection(from, to).toHtml();
+            return QTextDocumentFragment::fromPlainText(plain).toHtml();
+        };
+        return new DeferredHtmlMimeData(std::move(plain), std::move(makeHtml));
+    }
+    if (!selectionCrossesPieces(start, end))
         return QTextEdit::createMimeDataFromSelection();
+    const QTextDocumentFragment fragment = joinedSelection(from, to);
+    auto* data = new QMimeData;
+    data->setHtml(fragment.toHtml());
+    data->setText(fragment.toPlainText());
+    return data;
+}
+
+// The characters from..to of the text in a document of their own, one paragraph per line, with the
+// formats the pane gives them.
+QTextDocumentFragment TextPane::joinedSelection(qsizetype from, qsizetype to) const {
     QTextDocument joined;
     joined.setUndoRedoEnabled(false);
     QTextCursor cursor(&joined);
     cursor.beginEditBlock();
-    const qsizetype from = textIndex(selection.selectionStart());
-    const qsizetype to = textIndex(selection.selectionEnd());
     if (from == 0)
         startFirstParagraph(cursor);
     for (qsizetype line = from; line < to;) {
@@ -303,9 +368,5 @@ QMimeData* TextPane::createMimeDataFromSelection() const {
         line = end;
     }
     cursor.endEditBlock();
-    const QTextDocumentFragment fragment(&joined);
-    auto* data = new QMimeData;
-    data->setHtml(fragment.toHtml());
-    data->setText(fragment.toPlainText());
-    return data;
+    return QTextDocumentFragment(&joined);
 }

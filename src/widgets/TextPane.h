@@ -7,7 +7,8 @@
 //    cut after a blank where there is one, so that no paragraph costs the layout more than a piece;
 //    the later pieces carry no first-line indent and look like the line's wrapped continuation;
 //  - copying (the pane's own copy, the context menu, the selection) joins the pieces again: the plain
-//    and the formatted text copied are those of the whole lines, nothing added, nothing cut.
+//    and the formatted text copied are those of the whole lines, nothing added, nothing cut; for a large
+//    selection the formatted text is made only when a program asks for it.
 
 #include "widgets/StyledText.h"
 
@@ -15,6 +16,7 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <optional>
 #include <vector>
@@ -67,6 +69,7 @@ private:
     qsizetype textIndex(int position) const;
     void scrollToPending();
     bool selectionCrossesPieces(int from, int to) const;
+    QTextDocumentFragment joinedSelection(qsizetype from, qsizetype to) const;
 
     StyledText text_;
     std::vector<QTextCharFormat> formats_;

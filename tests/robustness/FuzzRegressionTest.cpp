@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -14,19 +15,25 @@ namespace {
 
 using Check = void (*)(std::string_view);
 
+// What a target starts from: sample files of one kind, the names of every catalogue, or whole data
+// folders (every folder of sample data or fixtures, its files in the data folder target's format).
+enum class Seeds { Files, DiscNames, Folders };
+
 struct Target {
-    const char* name; // the fuzz target, and the folder of its fixtures
+    const char* name; // the fuzz target, and the folder of its fixtures and of its kept corpus
     Check check;
-    const char* seedKind; // the extension of the sample files it starts from
+    Seeds seeds;
+    const char* seedKind = ""; // the extension of the sample files it starts from
 };
 
 const Target Targets[] = {
-    {"catalogue_loader", fuzzchecks::checkCatalogueLoader, ".gdf"},
-    {"codes_loader", fuzzchecks::checkCodesLoader, ".dat"},
-    {"settings_file", fuzzchecks::checkSettingsFile, ".ini"},
-    {"article_markup", fuzzchecks::checkArticleMarkup, ".gdf"},
-    {"codes_markup", fuzzchecks::checkCodesMarkup, ".dat"},
-    {"disc_order", fuzzchecks::checkDiscOrder, ""},
+    {"catalogue_loader", fuzzchecks::checkCatalogueLoader, Seeds::Files, ".gdf"},
+    {"codes_loader", fuzzchecks::checkCodesLoader, Seeds::Files, ".dat"},
+    {"settings_file", fuzzchecks::checkSettingsFile, Seeds::Files, ".ini"},
+    {"article_markup", fuzzchecks::checkArticleMarkup, Seeds::Files, ".gdf"},
+    {"codes_markup", fuzzchecks::checkCodesMarkup, Seeds::Files, ".dat"},
+    {"disc_order", fuzzchecks::checkDiscOrder, Seeds::DiscNames},
+    {"data_folder", fuzzchecks::checkDataFolder, Seeds::Folders},
 };
 
 std::string readBytes(const fs::path& path) {
@@ -67,12 +74,46 @@ TEST_P(FuzzRegression, keptInputsPassTheChecks) {
         runCheck(target, file, readBytes(file));
 }
 
+// Every folder holding catalogues or a codes database, as one input of the data folder target: each
+// file after a line "@@<file name>", the files separated by a line break.
+std::vector<std::pair<fs::path, std::string>> bundledFolders() {
+    std::vector<fs::path> files = filesUnder(fs::path(RODADIVA_SOURCE_DIR) / "data", "");
+    const std::vector<fs::path> fixtures = filesUnder(fs::path(RODADIVA_FIXTURES), "");
+    files.insert(files.end(), fixtures.begin(), fixtures.end());
+    std::map<fs::path, std::string> folders;
+    for (const fs::path& file : files) {
+        if (file.extension() != ".gdf" && file.extension() != ".dat")
+            continue;
+        std::string& bundle = folders[file.parent_path()];
+        if (!bundle.empty())
+            bundle += '\n';
+        bundle += "@@" + file.filename().string() + "\n" + readBytes(file);
+    }
+    return {folders.begin(), folders.end()};
+}
+
+TEST_P(FuzzRegression, keptCorpusPassesTheChecks) {
+    const Target& target = GetParam();
+    const std::vector<fs::path> files =
+        filesUnder(fs::path(RODADIVA_SOURCE_DIR) / "fuzz" / "corpus" / target.name, "");
+    ASSERT_FALSE(files.empty()) << "fuzz/corpus/" << target.name << " is kept in the repository";
+    for (const fs::path& file : files)
+        runCheck(target, file, readBytes(file));
+}
+
 TEST_P(FuzzRegression, sampleDataAndFixturesPassTheChecks) {
     const Target& target = GetParam();
+    if (target.seeds == Seeds::Folders) {
+        const auto folders = bundledFolders();
+        ASSERT_GE(folders.size(), 3u);
+        for (const auto& [folder, bytes] : folders)
+            runCheck(target, folder, bytes);
+        return;
+    }
     std::vector<fs::path> files = filesUnder(fs::path(RODADIVA_SOURCE_DIR) / "data", target.seedKind);
     const std::vector<fs::path> fixtures = filesUnder(fs::path(RODADIVA_FIXTURES), target.seedKind);
     files.insert(files.end(), fixtures.begin(), fixtures.end());
-    if (*target.seedKind == '\0') {
+    if (target.seeds == Seeds::DiscNames) {
         // The disc order starts from the names of every catalogue there is.
         std::string names;
         for (const fs::path& file : filesUnder(fs::path(RODADIVA_SOURCE_DIR) / "data", ".gdf"))
