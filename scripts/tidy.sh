@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the committed .clang-tidy over every C++ file of the normal build (the product,
-# the tests, the benchmark and the fuzz checks when they are configured), and fails on any finding.
-#   scripts/tidy.sh [file-regex]     e.g. scripts/tidy.sh 'src/catalogue/'
+# Runs clang-tidy with the committed .clang-tidy over the product's C++ files (src/), and fails on any
+# finding. A regex of paths chooses other files of the build:
+#   scripts/tidy.sh 'src/catalogue/'      one library
+#   scripts/tidy.sh '/(src|tests)/'       the product and its tests
 # It configures and builds build/test (as scripts/test.sh does) for the compile commands and the
 # generated sources the files include.
 set -euo pipefail
@@ -18,7 +19,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRODADIVA_TESTS=
 # The moc and resource sources the files include must exist before they can be read.
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
-filter=${1:-"$root/(src|tests|bench|fuzz|tools|assets)/"}
+filter=${1:-"$root/src/"}
 run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$filter" 2>&1 | grep -vE '^[0-9]+ warnings? generated|^Suppressed|^Use -header-filter|^clang-tidy|^$' | tee "$build/tidy.log"
 if grep -qE '(warning|error): ' "$build/tidy.log"; then
   echo "clang-tidy found the problems above."

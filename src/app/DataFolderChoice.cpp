@@ -16,12 +16,11 @@ QString checkFolderArgument(const QString& folder) {
 }
 
 QString chooseDataFolder(const QString& programFolder, const QStringList& dataLocations) {
-    const QString beside = QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("data")));
+    QString beside = QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("data")));
     if (QFileInfo(beside).isDir())
         return beside;
     for (const QString& location : dataLocations) {
-        const QString candidate =
-            QDir::cleanPath(QDir(location).absoluteFilePath(QStringLiteral("rodadiva/data")));
+        QString candidate = QDir::cleanPath(QDir(location).absoluteFilePath(QStringLiteral("rodadiva/data")));
         if (QFileInfo(candidate).isDir())
             return candidate;
     }

@@ -1,27 +1,12 @@
 #include "catalogue/ArticleMarkup.h"
 
 #include "platform/CodePage.h"
+#include "platform/MarkupTags.h"
 
 namespace {
 
 bool equalsIgnoringCase(char a, char b) {
     return cp1251::upper(static_cast<unsigned char>(a)) == cp1251::upper(static_cast<unsigned char>(b));
-}
-
-// Position of the tag in the text at or after `from`, letters compared without case.
-std::size_t findTag(std::string_view text, std::string_view tag, std::size_t from) {
-    while (from < text.size()) {
-        const std::size_t lt = text.find('<', from);
-        if (lt == std::string_view::npos || text.size() - lt < tag.size())
-            return std::string_view::npos;
-        std::size_t j = 1;
-        while (j < tag.size() && equalsIgnoringCase(text[lt + j], tag[j]))
-            ++j;
-        if (j == tag.size())
-            return lt;
-        from = lt + 1;
-    }
-    return std::string_view::npos;
 }
 
 RenderedArticle applyBold(std::string_view in) {

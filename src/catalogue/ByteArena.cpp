@@ -26,10 +26,12 @@ constexpr std::uintptr_t Page = 4096;
 // rather than one fault per page while the read copies; a kernel that cannot leaves it to the faults.
 void prefault([[maybe_unused]] char* from, [[maybe_unused]] char* to) {
 #ifdef MADV_POPULATE_WRITE
-    const auto start = reinterpret_cast<std::uintptr_t>(from) & ~(Page - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(to) + Page - 1) & ~(Page - 1);
+    // From the start of the page that holds `from` to the end of the page that holds the byte before `to`.
+    char* const start = from - (reinterpret_cast<std::uintptr_t>(from) & (Page - 1));
+    const std::uintptr_t tail = reinterpret_cast<std::uintptr_t>(to) & (Page - 1);
+    char* const end = tail == 0 ? to : to + (Page - tail);
     if (end > start)
-        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+        ::madvise(start, static_cast<std::size_t>(end - start), MADV_POPULATE_WRITE);
 #endif
 }
 
@@ -99,7 +101,7 @@ void ByteArena::populate(char* end) {
 std::string_view ByteArena::keep(std::size_t size) {
     if (open_ == nullptr || size == 0) {
         open_ = nullptr;
-        return std::string_view("", 0);
+        return std::string_view("");
     }
     const std::string_view bytes(open_, size);
     used_ = static_cast<std::size_t>(open_ - blocks_.back().data) + size;

@@ -18,7 +18,7 @@
 class Article {
 public:
     Article() = default; // no article: a slot that holds no entry
-    explicit Article(std::string_view bytes) : bytes_(bytes.data() ? bytes : std::string_view("", 0)) {}
+    explicit Article(std::string_view bytes) : bytes_(bytes.data() ? bytes : std::string_view("")) {}
 
     bool isNull() const { return bytes_.data() == nullptr; }
     std::string_view bytes() const { return bytes_; }

@@ -16,7 +16,8 @@ ContentsTree::NodeId ContentsTree::child(NodeId parent, std::int32_t row) const 
     if (parent == None)
         return roots_[static_cast<std::size_t>(row)];
     if (!childStart_.empty())
-        return childTable_[static_cast<std::size_t>(childStart_[static_cast<std::size_t>(parent)] + row)];
+        return childTable_[static_cast<std::size_t>(childStart_[static_cast<std::size_t>(parent)]) +
+                           static_cast<std::size_t>(row)];
     NodeId id = node(parent).firstChild;
     while (row-- > 0)
         id = node(id).nextSibling;

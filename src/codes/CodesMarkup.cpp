@@ -1,30 +1,8 @@
 #include "codes/CodesMarkup.h"
 
+#include "platform/MarkupTags.h"
+
 namespace {
-
-char asciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringCase(std::string_view text, std::string_view lowerTag) {
-    for (std::size_t i = 0; i < lowerTag.size(); ++i) {
-        if (asciiLower(text[i]) != lowerTag[i])
-            return false;
-    }
-    return true;
-}
-
-// The first place at or after from where the tag (lower case) stands, letters in any case.
-std::size_t findTag(std::string_view text, std::string_view lowerTag, std::size_t from) {
-    while (true) {
-        from = text.find('<', from);
-        if (from == std::string_view::npos || text.size() - from < lowerTag.size())
-            return std::string_view::npos;
-        if (equalsIgnoringCase(text.substr(from, lowerTag.size()), lowerTag))
-            return from;
-        ++from;
-    }
-}
 
 void appendRange(RenderedCodes& to, const RenderedCodes& from, std::size_t begin, std::size_t end) {
     to.text.append(from.text, begin, end - begin);
