@@ -22,18 +22,18 @@ namespace {
 constexpr int ContinuationProperty = QTextFormat::UserProperty + 0x5A;
 
 // The first fill puts in at least this much (a screen and more), then as much as a step of this length.
-constexpr qsizetype FirstScreenCharacters = 8 * 1024;
+constexpr qsizetype FirstScreenCharacters = qsizetype{8} * 1024;
 constexpr int FirstScreenParagraphs = 200;
 // Beyond a character to scroll to, the first fill goes one screen further.
-constexpr qsizetype ScreenCharacters = 8 * 1024;
+constexpr qsizetype ScreenCharacters = qsizetype{8} * 1024;
 // The first fill goes at most this far to reach a character to scroll to; beyond, the pane scrolls
 // when the steps get there.
-constexpr qsizetype LongestFirstFill = 512 * 1024;
+constexpr qsizetype LongestFirstFill = qsizetype{512} * 1024;
 constexpr qint64 StepNanoseconds = 8'000'000;
 // What goes in between two layouts.
 constexpr qsizetype BatchCharacters = 2048;
 // A selection longer than this is copied with its formatted text made only when it is asked for.
-constexpr qsizetype LargestEagerCopy = 64 * 1024;
+constexpr qsizetype LargestEagerCopy = qsizetype{64} * 1024;
 
 // The copy of a large selection: the plain text is there at once, the formatted text is made the first
 // time a program asks for it (a paste into a rich-text editor), so that copying many megabytes returns to
@@ -303,7 +303,7 @@ bool TextPane::selectionCrossesPieces(int from, int to) const {
 }
 
 QString TextPane::plainText() const {
-    const QString shown = toPlainText();
+    QString shown = toPlainText();
     if (pieceStarts_.empty())
         return shown;
     QString joined;
