@@ -21,8 +21,8 @@ QTextCharFormat formatFor(std::uint8_t style) {
 
 void setUpArticlePane(TextPane& pane) {
     std::vector<QTextCharFormat> formats;
-    for (std::uint8_t style = 0; style <= (Bold | Italic | Red); ++style)
-        formats.push_back(formatFor(style));
+    for (int style = 0; style <= (Bold | Italic | Red); ++style)
+        formats.push_back(formatFor(static_cast<std::uint8_t>(style)));
     pane.setStyleFormats(std::move(formats));
 }
 

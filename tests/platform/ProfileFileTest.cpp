@@ -277,7 +277,7 @@ TEST(ProfileFile, readsNulBytesAsPartOfTheText) {
 
 TEST(ProfileFile, survivesBinaryGarbage) {
     std::mt19937 random(1251);
-    std::string garbage(256 * 1024, '\0');
+    std::string garbage(std::size_t{256} * 1024, '\0');
     const char syntaxBytes[] = "[]=;\r\n\t \"'";
     for (char& ch : garbage) {
         const unsigned roll = random();
@@ -308,7 +308,7 @@ TEST(ProfileFile, readsAHundredMegabyteFile) {
                 lines += "[Filler]\r\nkey=value value value value value value value value value\r\n";
             return lines;
         }();
-        for (std::size_t written = 0; written < 100u * 1024 * 1024; written += block.size())
+        for (std::size_t written = 0; written < std::size_t{100} * 1024 * 1024; written += block.size())
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
         out << "[Boot]\r\nSplitterPos=321\r\n";
         ASSERT_TRUE(out.good());
