@@ -154,9 +154,18 @@ void timeAction(
     state.counters["whole_ms"] = worst.doneMs;
 }
 
+// The windows made so far, one per data folder; they go before the application does (closeWindows).
+std::map<std::string, std::unique_ptr<Window>>& windows() {
+    static std::map<std::string, std::unique_ptr<Window>> made;
+    return made;
+}
+
+void closeWindows() {
+    windows().clear();
+}
+
 Window& windowFor(const std::string& name, const std::function<Window*()>& make) {
-    static std::map<std::string, std::unique_ptr<Window>> windows;
-    auto& slot = windows[name];
+    auto& slot = windows()[name];
     if (!slot)
         slot.reset(make());
     return *slot;
@@ -375,5 +384,6 @@ int main(int argc, char** argv) {
     registerAll();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    closeWindows();
     return 0;
 }
