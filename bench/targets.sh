@@ -47,5 +47,5 @@ done
 check "all-discs tree (merge + build), ms" "$(ms Tree/all_discs)" "<=" 300 "ms"
 check "results tree of $(field Tree/results_frequent_tree_only hits | cut -d. -f1) hits (tree), ms" "$(ms Tree/results_frequent_tree_only)" "<=" 50 "ms"
 echo "  (the search that finds them and the tree together: $(printf '%.1f' "$(ms Tree/results_frequent_search_and_tree)") ms)"
-check "largest article ($(printf '%.0f' "$(field Article/render_largest article_KB)") KB): render + pane + paint, ms" "$(ms Article/select_largest_render_show_paint)" "<=" 100 "ms"
+check "largest article ($(printf '%.0f' "$(field Article/render_largest article_KB)") KB): render + pane + paint, ms" "$(ms Article/select_largest_render_show_paint)" "<=" 30 "ms"
 echo "  (renderArticle alone: $(printf '%.1f' "$(ms Article/render_largest)") ms; showArticle alone: $(printf '%.1f' "$(ms Article/show_largest_in_pane)") ms)"
