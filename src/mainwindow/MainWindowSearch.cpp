@@ -6,7 +6,6 @@
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 #include "widgets/TextCodec.h"
 
 #include <QCheckBox>

@@ -14,7 +14,6 @@
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Splitter.h"
-#include "widgets/Tag.h"
 #include "widgets/TextCodec.h"
 
 #include <QComboBox>

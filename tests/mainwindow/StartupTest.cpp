@@ -3,7 +3,6 @@
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>

@@ -8,7 +8,6 @@
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/Splitter.h"
-#include "widgets/Tag.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
