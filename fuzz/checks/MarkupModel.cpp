@@ -6,6 +6,21 @@
 
 namespace fuzzchecks {
 
+namespace {
+
+// Takes the opening tag at `open` (3 bytes) and the closing tag at `close` (4 bytes) out of the text and
+// its styles.
+template <class Rendered> void removeTagPair(Rendered& out, std::size_t open, std::size_t close) {
+    out.text.erase(close, 4);
+    out.styles.erase(out.styles.begin() + static_cast<std::ptrdiff_t>(close),
+                     out.styles.begin() + static_cast<std::ptrdiff_t>(close + 4));
+    out.text.erase(open, 3);
+    out.styles.erase(out.styles.begin() + static_cast<std::ptrdiff_t>(open),
+                     out.styles.begin() + static_cast<std::ptrdiff_t>(open + 3));
+}
+
+} // namespace
+
 // Bold: "<b>" and the first "</b>" after it make the text between them bold and vanish; the search goes
 // on after the run. Italic, in rounds from the top: the first "<i>" and the first "</i>" after it make
 // everything from one through the other italic and vanish.
@@ -35,12 +50,7 @@ RenderedArticle modelRenderArticle(std::string_view joined) {
             break;
         for (std::size_t k = open; k < close + 4; ++k)
             out.styles[k] |= Italic;
-        out.text.erase(close, 4);
-        out.styles.erase(out.styles.begin() + static_cast<std::ptrdiff_t>(close),
-                         out.styles.begin() + static_cast<std::ptrdiff_t>(close + 4));
-        out.text.erase(open, 3);
-        out.styles.erase(out.styles.begin() + static_cast<std::ptrdiff_t>(open),
-                         out.styles.begin() + static_cast<std::ptrdiff_t>(open + 3));
+        removeTagPair(out, open, close);
     }
     return out;
 }
@@ -91,12 +101,7 @@ RenderedCodes modelRenderCodes(std::string_view joined) {
             const auto spanStyle = static_cast<std::uint8_t>(out.styles[open] | style);
             for (std::size_t k = open + 3; k < close; ++k)
                 out.styles[k] = spanStyle;
-            out.text.erase(close, 4);
-            out.styles.erase(out.styles.begin() + static_cast<std::ptrdiff_t>(close),
-                             out.styles.begin() + static_cast<std::ptrdiff_t>(close + 4));
-            out.text.erase(open, 3);
-            out.styles.erase(out.styles.begin() + static_cast<std::ptrdiff_t>(open),
-                             out.styles.begin() + static_cast<std::ptrdiff_t>(open + 3));
+            removeTagPair(out, open, close);
             position = close - 3;
         }
     }
