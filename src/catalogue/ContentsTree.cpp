@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -350,18 +351,22 @@ private:
     }
 
     // Sorts (key, rank) pairs that come in rank order by key, keeping the rank order of equal keys:
-    // spread by the key's top bits, then an insertion sort of each small bucket.
+    // spread by the key's top bits, then an insertion sort of each small bucket. There are about as
+    // many buckets as pairs (up to 65,536), so a small tree does not pay for a large table.
     static void sortByKey(std::vector<std::pair<std::uint64_t, std::int32_t>>& pairs) {
-        constexpr int Bits = 16;
-        std::vector<std::uint32_t> start((1u << Bits) + 1, 0);
+        if (pairs.size() < 2)
+            return;
+        const int bits = std::clamp(static_cast<int>(std::bit_width(pairs.size())), 1, 16);
+        const int shift = 64 - bits;
+        std::vector<std::uint32_t> start((std::size_t{1} << bits) + 1, 0);
         for (const auto& p : pairs)
-            ++start[(p.first >> (64 - Bits)) + 1];
+            ++start[(p.first >> shift) + 1];
         for (std::size_t b = 1; b < start.size(); ++b)
             start[b] += start[b - 1];
         std::vector<std::pair<std::uint64_t, std::int32_t>> sorted(pairs.size());
         std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
         for (const auto& p : pairs)
-            sorted[next[p.first >> (64 - Bits)]++] = p;
+            sorted[next[p.first >> shift]++] = p;
         for (std::size_t b = 0; b + 1 < start.size(); ++b)
             for (std::uint32_t i = start[b] + 1; i < start[b + 1]; ++i)
                 for (std::uint32_t j = i; j > start[b] && sorted[j - 1].first > sorted[j].first; --j)
