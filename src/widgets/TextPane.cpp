@@ -326,7 +326,10 @@ QMimeData* TextPane::createMimeDataFromSelection() const {
     const int start = selection.selectionStart();
     const int end = selection.selectionEnd();
     const qsizetype from = textIndex(start);
-    const qsizetype to = textIndex(end);
+    // While the pane fills, a selection that reaches the end of what is in grows with the text (the
+    // cursor moves with what goes in after it), so it is copied to the end of the text.
+    const bool growing = !isWhole() && end >= document()->characterCount() - 1;
+    const qsizetype to = growing ? text_.size() : textIndex(end);
     if (to - from > LargestEagerCopy) {
         // The formatted text is made from this pane while it still shows the same text; should it show
         // another one by then, from the plain text.
@@ -338,7 +341,7 @@ QMimeData* TextPane::createMimeDataFromSelection() const {
         };
         return new DeferredHtmlMimeData(std::move(plain), std::move(makeHtml));
     }
-    if (!selectionCrossesPieces(start, end))
+    if (!growing && !selectionCrossesPieces(start, end))
         return QTextEdit::createMimeDataFromSelection();
     const QTextDocumentFragment fragment = joinedSelection(from, to);
     auto* data = new QMimeData;

@@ -8,7 +8,8 @@
 //    the later pieces carry no first-line indent and look like the line's wrapped continuation;
 //  - copying (the pane's own copy, the context menu, the selection) joins the pieces again: the plain
 //    and the formatted text copied are those of the whole lines, nothing added, nothing cut; for a large
-//    selection the formatted text is made only when a program asks for it.
+//    selection the formatted text is made only when a program asks for it; while the pane fills, a
+//    selection that reaches the end of what is in (Select All) grows with the text and is copied whole.
 
 #include "widgets/StyledText.h"
 

@@ -183,4 +183,25 @@ TEST_F(TextPaneTest, scrollsACharacterIntoViewWithTwoLinesAbove) {
     }
 }
 
+// A selection that reaches the end while the pane fills grows with the text, and is copied whole even
+// before the rest is in (small selections are copied at once, large ones with the formatted text made
+// later).
+TEST_F(TextPaneTest, selectingAllWhileFillingTakesTheWholeText) {
+    for (const int lines : {1000, 20000}) {
+        SCOPED_TRACE(lines);
+        const QString text = shortLines(lines);
+        pane.showText(styled(text));
+        ASSERT_FALSE(pane.isWhole());
+        const auto [plain, formatted] = copyAll();
+        EXPECT_EQ(plain, text);
+        EXPECT_EQ(formatted, text);
+
+        pane.showText(styled(text));
+        pane.selectAll();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return pane.isWhole(); }, 60000));
+        pane.copy();
+        EXPECT_EQ(QApplication::clipboard()->text(), text);
+    }
+}
+
 } // namespace
