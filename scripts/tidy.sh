@@ -20,7 +20,9 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRODADIVA_TESTS=
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
 filter=${1:-"$root/src/"}
-run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$filter" 2>&1 | grep -vE '^[0-9]+ warnings? generated|^Suppressed|^Use -header-filter|^clang-tidy|^$' | tee "$build/tidy.log"
+# (grep -v finds nothing to keep when clang-tidy has nothing to say.)
+run-clang-tidy -quiet -p "$build" -j "$(nproc)" "$filter" 2>&1 |
+  { grep -vE '^[0-9]+ warnings? generated|^Suppressed|^Use -header-filter|^clang-tidy|^$' || true; } | tee "$build/tidy.log"
 if grep -qE '(warning|error): ' "$build/tidy.log"; then
   echo "clang-tidy found the problems above."
   exit 1
