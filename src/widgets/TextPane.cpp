@@ -1,8 +1,10 @@
 #include "widgets/TextPane.h"
 
 #include "widgets/HangingIndent.h"
+#include "widgets/TextPaneAccessible.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QPointer>
@@ -76,6 +78,8 @@ QString asCopiedPlainText(QString text) {
 } // namespace
 
 TextPane::TextPane(QWidget* parent) : QTextEdit(parent) {
+    static const bool accessibleInstalled = (QAccessible::installFactory(&textpane_accessible::create), true);
+    Q_UNUSED(accessibleInstalled);
     document()->setUndoRedoEnabled(false);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
         if (scrollTarget_ < 0)

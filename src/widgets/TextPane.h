@@ -9,7 +9,8 @@
 //  - copying (the pane's own copy, the context menu, the selection) joins the pieces again: the plain
 //    and the formatted text copied are those of the whole lines, nothing added, nothing cut; for a large
 //    selection the formatted text is made only when a program asks for it; while the pane fills, a
-//    selection that reaches the end of what is in (Select All) grows with the text and is copied whole.
+//    selection that reaches the end of what is in (Select All) grows with the text and is copied whole;
+//  - a screen reader reads the text with the pieces joined too (widgets/TextPaneAccessible.h).
 
 #include "widgets/StyledText.h"
 
@@ -50,8 +51,11 @@ public:
 
     // The text of the pane, its pieces joined, lines separated by '\n'.
     QString plainText() const;
-    // The document position of a character of the text (once it is in the pane).
+    // The characters of the text in the pane so far.
+    qsizetype filledLength() const { return filled_; }
+    // The document position of a character of the text (once it is in the pane), and back.
     int documentPosition(qsizetype index) const;
+    qsizetype textIndex(int position) const;
 
 signals:
     void becameWhole();
@@ -67,7 +71,6 @@ private:
     const QTextCharFormat& blockCharFormat(qsizetype index) const;
     void startFirstParagraph(QTextCursor& cursor) const;
     void insertRuns(QTextCursor& cursor, qsizetype from, qsizetype to) const;
-    qsizetype textIndex(int position) const;
     void scrollToPending();
     bool selectionCrossesPieces(int from, int to) const;
     QTextDocumentFragment joinedSelection(qsizetype from, qsizetype to) const;

@@ -9,6 +9,7 @@
 #include "widgets/Shape.h"
 #include "widgets/TextCodec.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -186,6 +187,13 @@ TEST(HugeInput, articleLineOfAMegabyteIsShownAndCopiedWhole) {
         EXPECT_TRUE(plain == expected);
         EXPECT_TRUE(formatted == expected);
         EXPECT_EQ(statusLine(*form), QStringLiteral("Длинная \\ "));
+        // What a screen reader reads: the same text, its offsets those of the text.
+        QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(form->RichEdit1);
+        ASSERT_TRUE(pane != nullptr && pane->textInterface() != nullptr);
+        EXPECT_TRUE(pane->text(QAccessible::Value) == expected);
+        EXPECT_EQ(pane->textInterface()->characterCount(), expected.size());
+        const int lineEnd = static_cast<int>(Megabyte);
+        EXPECT_TRUE(pane->textInterface()->text(lineEnd - 5, lineEnd + 6) == expected.mid(lineEnd - 5, 11));
     }
 }
 

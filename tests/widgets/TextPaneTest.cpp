@@ -1,5 +1,6 @@
 #include "widgets/TextPane.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -202,6 +203,77 @@ TEST_F(TextPaneTest, selectingAllWhileFillingTakesTheWholeText) {
         pane.copy();
         EXPECT_EQ(QApplication::clipboard()->text(), text);
     }
+}
+
+// A screen reader reads the text as it is, long lines whole, with offsets, lines, paragraphs and the
+// selection in the text's characters.
+TEST_F(TextPaneTest, aScreenReaderReadsTheTextWithItsLongLinesWhole) {
+    constexpr int Piece = static_cast<int>(TextPane::PieceLength);
+    const QString longLine = letters(5 * Piece + 77, true);
+    const QString text = QStringLiteral("Первая строка\n") + longLine + QStringLiteral("\nПоследняя");
+    pane.setReadOnly(true);
+    showWhole(text);
+    ASSERT_GT(pane.document()->blockCount(), 4) << "the long line is shown in pieces";
+
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTextInterface* reader = accessible->textInterface();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_TRUE(accessible->state().readOnly);
+    EXPECT_TRUE(accessible->state().multiLine);
+    EXPECT_EQ(accessible->text(QAccessible::Value), text);
+    ASSERT_EQ(reader->characterCount(), text.size());
+    EXPECT_EQ(reader->text(0, reader->characterCount()), text);
+
+    // Offsets well inside the later pieces of the long line.
+    const int lineStart = static_cast<int>(text.indexOf(longLine));
+    for (const int offset : {lineStart + 10, lineStart + 3 * Piece + 5}) {
+        SCOPED_TRACE(offset);
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(reader->textAtOffset(offset, QAccessible::ParagraphBoundary, &start, &end),
+                  longLine + "\n");
+        EXPECT_EQ(start, lineStart);
+
+        const QString line = reader->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_LE(start, offset);
+        EXPECT_GT(end, offset);
+        EXPECT_FALSE(line.isEmpty());
+        EXPECT_EQ(line, text.mid(start, end - start));
+        int nextStart = -1;
+        int nextEnd = -1;
+        const QString next = reader->textAfterOffset(offset, QAccessible::LineBoundary, &nextStart, &nextEnd);
+        EXPECT_GE(nextStart, end - 1) << "the line after begins where this one ends";
+        EXPECT_EQ(next, text.mid(nextStart, nextEnd - nextStart));
+
+        int wordStart = -1;
+        int wordEnd = -1;
+        const QString word = reader->textAtOffset(offset, QAccessible::WordBoundary, &wordStart, &wordEnd);
+        EXPECT_EQ(word, text.mid(wordStart, wordEnd - wordStart));
+        EXPECT_FALSE(word.contains(u' '));
+
+        const QRect rect = reader->characterRect(offset);
+        ASSERT_FALSE(rect.isEmpty());
+        reader->scrollToSubstring(offset, offset + 1);
+        EXPECT_EQ(reader->offsetAtPoint(reader->characterRect(offset).center()), offset);
+    }
+
+    // A selection made by the reader is the pane's selection, and back.
+    const int from = lineStart + Piece - 100;
+    const int to = lineStart + 3 * Piece + 100;
+    reader->setSelection(0, from, to);
+    pane.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), text.mid(from, to - from));
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    reader->selection(0, &selectionStart, &selectionEnd);
+    EXPECT_EQ(selectionStart, from);
+    EXPECT_EQ(selectionEnd, to);
+    EXPECT_EQ(reader->cursorPosition(), to);
+    EXPECT_EQ(reader->selectionCount(), 1);
+    reader->removeSelection(0);
+    EXPECT_EQ(reader->selectionCount(), 0);
 }
 
 } // namespace
