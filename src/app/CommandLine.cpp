@@ -4,11 +4,66 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
 
 namespace {
 
 QString message(const QString& text) {
     return QStringLiteral("rodadiva: %1 (справка: rodadiva --help)").arg(text);
+}
+
+// Qt's own options (QGuiApplication's, QApplication's and the X11 platform's), which the application
+// object takes out of the command line when it is made; "--name" is the same as "-name".
+bool isQtOption(QString argument, bool& takesValue) {
+    static const QStringList withValue = {QStringLiteral("platform"),
+                                          QStringLiteral("platformpluginpath"),
+                                          QStringLiteral("platformtheme"),
+                                          QStringLiteral("plugin"),
+                                          QStringLiteral("qwindowgeometry"),
+                                          QStringLiteral("qwindowicon"),
+                                          QStringLiteral("qwindowtitle"),
+                                          QStringLiteral("session"),
+                                          QStringLiteral("style"),
+                                          QStringLiteral("stylesheet"),
+                                          QStringLiteral("display"),
+                                          QStringLiteral("geometry"),
+                                          QStringLiteral("title"),
+                                          QStringLiteral("icon"),
+                                          QStringLiteral("name"),
+                                          QStringLiteral("visual")};
+    static const QStringList withoutValue = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                             QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                             QStringLiteral("sync")};
+    static const QStringList withJoinedValue = {QStringLiteral("style="), QStringLiteral("stylesheet="),
+                                                QStringLiteral("qmljsdebugger=")};
+    if (argument.startsWith(QLatin1String("--")))
+        argument.remove(0, 2);
+    else if (argument.startsWith(QLatin1Char('-')))
+        argument.remove(0, 1);
+    else
+        return false;
+    takesValue = withValue.contains(argument);
+    return takesValue || withoutValue.contains(argument) ||
+           std::any_of(withJoinedValue.begin(), withJoinedValue.end(),
+                       [&](const QString& prefix) { return argument.startsWith(prefix); });
+}
+
+// The arguments without Qt's own options (and their values), which are left to the application object.
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList own = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            own += arguments.mid(i);
+            break;
+        }
+        bool takesValue = false;
+        if (!isQtOption(argument, takesValue))
+            own += argument;
+        else if (takesValue)
+            ++i;
+    }
+    return own;
 }
 
 } // namespace
@@ -22,7 +77,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.addOption(version);
 
     CommandLine line;
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withoutQtOptions(arguments))) {
         line.action = CommandLine::Action::Fail;
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
@@ -75,6 +130,8 @@ QString helpText() {
                           "Параметры:\n"
                           "  -h, --help     показать эту справку и выйти\n"
                           "  -v, --version  показать версию программы и выйти\n"
+                          "  Действуют и стандартные параметры Qt: -platform, -style, -qwindowgeometry\n"
+                          "  и другие.\n"
                           "\n"
                           "Настройки окна хранятся в файле rodadiva.ini в папке настроек пользователя\n"
                           "($XDG_CONFIG_HOME, обычно ~/.config).\n");

@@ -1,5 +1,6 @@
 #pragma once
-// The program's command line: rodadiva [--help] [--version] [FOLDER].
+// The program's command line: rodadiva [--help] [--version] [FOLDER], beside Qt's own options
+// (-platform, -style and the like), which are passed over here and left to the application object.
 
 #include <QString>
 #include <QStringList>
