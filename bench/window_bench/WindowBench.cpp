@@ -1,6 +1,7 @@
 // window_bench: what each action costs the window on files far beyond any real one: article lines of
 // 1 and 10 MB with and without blanks, a 20 MB article, level and game names of 1 MB, a disc of 200,000
-// entries, 100,000 entries under one parent, and a status path of 100 KB names.
+// entries, 100,000 entries under one parent, both in the all-discs tree, and a status path of 100 KB
+// names.
 //   window_bench [benchmark flags]
 // Every case starts the window offscreen on a data folder of its own (made in a temporary folder). The
 // time of an action is its handler plus the window's next paint, until control is back in the event
@@ -13,6 +14,7 @@
 #include "platform/CodePage.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -71,10 +73,14 @@ struct Window {
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
 
-    Window(const std::string& catalogue, const std::string& codes) {
+    // `more`: further catalogues, by file name.
+    Window(const std::string& catalogue, const std::string& codes,
+           const std::map<std::string, std::string>& more = {}) {
         const std::string root = dir.path().toStdString();
         std::filesystem::create_directories(root + "/data");
         std::ofstream(root + "/data/CD 1) Disc.gdf", std::ios::binary) << catalogue;
+        for (const auto& [name, bytes] : more)
+            std::ofstream(root + "/data/" + name, std::ios::binary) << bytes;
         if (!codes.empty())
             std::ofstream(root + "/data/vozez.dat", std::ios::binary) << codes;
         form = std::make_unique<TForm1>(
@@ -369,6 +375,19 @@ void registerAll() {
             },
             [&] { w.form->ComboBox1Change(); });
     }));
+    // All discs in one tree, with both of them and a disc of ordinary size beside.
+    ms(benchmark::RegisterBenchmark("Window/all_discs_with_300000_entries",
+                                    [manyEntries](benchmark::State& state) {
+                                        Window& w = windowFor("all_discs", [&] {
+                                            return new Window(manyEntries(200000, false), {},
+                                                              {{"CD 2) Disc.gdf", manyEntries(100000, true)},
+                                                               {"CD 3) Disc.gdf", manyEntries(500, false)}});
+                                        });
+                                        timeAction(
+                                            state, w, [&] { w.form->CheckBox2->setChecked(true); },
+                                            [&] { w.form->CheckBox2->setChecked(false); });
+                                        w.form->CheckBox2->setChecked(false);
+                                    }));
 }
 
 } // namespace
