@@ -5,7 +5,9 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -110,24 +112,175 @@ private:
     std::size_t count_ = 0;
 };
 
+// Where names hold a '%', whether "%bgn%" + name + "%end%" occurs in the concatenation C of the names
+// added, each written that way, is answered from C's tokens: the texts between two consecutive '%' of C
+// (each name adds "", "bgn", its own texts between '%', "end"; the first name no ""). The written name
+// occurs in C exactly when its own tokens ("bgn", the name's texts between '%', "end") follow one
+// another among C's, for it begins and ends with a '%'. For each number of tokens asked about, the
+// hashes of the runs of that many tokens that begin with "bgn" and end with "end" are kept, so that a
+// question costs about the name's length, not C's.
+class TokenRuns {
+public:
+    TokenRuns() {
+        bgn_ = idOf("bgn");
+        end_ = idOf("end");
+        empty_ = idOf("");
+    }
+
+    bool contains(std::string_view name) {
+        query_.clear();
+        query_.push_back(bgn_);
+        for (std::size_t from = 0;;) {
+            const std::size_t to = std::min(name.find('%', from), name.size());
+            const auto found = ids_.find(name.substr(from, to - from));
+            if (found == ids_.end())
+                return false; // a text that is no token of C
+            query_.push_back(found->second);
+            if (to == name.size())
+                break;
+            from = to + 1;
+        }
+        query_.push_back(end_);
+        const auto& runs = runsOf(query_.size());
+        const auto found = runs.find(hashOf(query_));
+        if (found == runs.end())
+            return false;
+        return equalAt(found->second) || occursAnywhere(); // the second only after two runs' hashes met
+    }
+
+    void append(std::string_view name) {
+        if (!tokens_.empty())
+            push(empty_);
+        push(bgn_);
+        for (std::size_t from = 0;;) {
+            const std::size_t to = std::min(name.find('%', from), name.size());
+            push(idOf(name.substr(from, to - from)));
+            if (to == name.size())
+                break;
+            from = to + 1;
+        }
+        push(end_);
+    }
+
+private:
+    using Runs = std::unordered_map<std::uint64_t, std::uint32_t>; // hash -> the first run's start
+
+    // Polynomial hashes of token runs modulo the prime 2^61 - 1.
+    static constexpr std::uint64_t Prime = (std::uint64_t{1} << 61) - 1;
+    static constexpr std::uint64_t Base = 0x1F3D5B79A2C4E681ULL % Prime;
+    static std::uint64_t reduce(std::uint64_t value) {
+        value = (value & Prime) + (value >> 61);
+        return value >= Prime ? value - Prime : value;
+    }
+    // a * b modulo the prime, for a and b below it: the halves of 31 and 30 bits multiplied apart.
+    static std::uint64_t multiply(std::uint64_t a, std::uint64_t b) {
+        constexpr std::uint64_t Low31 = (std::uint64_t{1} << 31) - 1;
+        constexpr std::uint64_t Low30 = (std::uint64_t{1} << 30) - 1;
+        const std::uint64_t aHigh = a >> 31;
+        const std::uint64_t aLow = a & Low31;
+        const std::uint64_t bHigh = b >> 31;
+        const std::uint64_t bLow = b & Low31;
+        const std::uint64_t middle = aLow * bHigh + aHigh * bLow;
+        const std::uint64_t sum = aHigh * bHigh * 2 + (middle >> 30) + ((middle & Low30) << 31) + aLow * bLow;
+        return reduce(reduce(sum));
+    }
+    static std::uint64_t step(std::uint64_t hash, std::uint32_t token) {
+        return reduce(multiply(hash, Base) + token + 1);
+    }
+    std::uint64_t power(std::size_t length) {
+        while (powers_.size() <= length)
+            powers_.push_back(multiply(powers_.back(), Base));
+        return powers_[length];
+    }
+    std::uint64_t hashAt(std::size_t start, std::size_t length) {
+        return reduce(prefix_[start + length] + Prime - multiply(prefix_[start], power(length)));
+    }
+    std::uint64_t hashOf(const std::vector<std::uint32_t>& run) const {
+        std::uint64_t hash = 0;
+        for (const std::uint32_t token : run)
+            hash = step(hash, token);
+        return hash;
+    }
+
+    std::uint32_t idOf(std::string_view text) {
+        return ids_.try_emplace(text, static_cast<std::uint32_t>(ids_.size())).first->second;
+    }
+
+    void push(std::uint32_t token) {
+        tokens_.push_back(token);
+        prefix_.push_back(step(prefix_.back(), token));
+        if (token == end_)
+            for (auto& [length, runs] : runs_)
+                noteRunEndingHere(length, runs);
+    }
+
+    // The run of `length` tokens that ends with the last token, when it begins with "bgn".
+    void noteRunEndingHere(std::size_t length, Runs& runs) {
+        const std::size_t end = tokens_.size();
+        if (end >= length && tokens_[end - length] == bgn_)
+            runs.try_emplace(hashAt(end - length, length), static_cast<std::uint32_t>(end - length));
+    }
+
+    Runs& runsOf(std::size_t length) {
+        auto [at, made] = runs_.try_emplace(length);
+        if (made)
+            for (std::size_t end = length; end <= tokens_.size(); ++end)
+                if (tokens_[end - 1] == end_ && tokens_[end - length] == bgn_)
+                    at->second.try_emplace(hashAt(end - length, length),
+                                           static_cast<std::uint32_t>(end - length));
+        return at->second;
+    }
+
+    bool equalAt(std::size_t start) const {
+        return start + query_.size() <= tokens_.size() &&
+               std::equal(query_.begin(), query_.end(), tokens_.begin() + static_cast<std::ptrdiff_t>(start));
+    }
+    bool occursAnywhere() const {
+        for (std::size_t start = 0; start + query_.size() <= tokens_.size(); ++start)
+            if (tokens_[start] == bgn_ && equalAt(start))
+                return true;
+        return false;
+    }
+
+    std::unordered_map<std::string_view, std::uint32_t> ids_;
+    std::uint32_t bgn_ = 0;
+    std::uint32_t end_ = 0;
+    std::uint32_t empty_ = 0;
+    std::vector<std::uint32_t> tokens_;
+    std::vector<std::uint64_t> prefix_{0};       // prefix_[i]: the hash of the first i tokens
+    std::vector<std::uint64_t> powers_{1};       // Base to the power of the index
+    std::unordered_map<std::size_t, Runs> runs_; // by number of tokens
+    std::vector<std::uint32_t> query_;
+};
+
 // The names added under the current parent since it last changed. A name counts as present when
-// "%bgn%" + name + "%end%" occurs in the concatenation of the names added, each written that way.
+// "%bgn%" + name + "%end%" occurs in the concatenation of the names added, each written that way. While
+// no name holds a '%' that is plain equality; from the first '%' on, TokenRuns answers.
 class DuplicateMarker {
 public:
     void clear() {
         names_.clear();
         if (!index_.empty())
             index_ = {};
-        hasPercent_ = false;
+        runs_.reset();
     }
 
     // Adds the name unless it is present; false when it was.
     bool insert(std::string_view name) {
-        const bool percent = hasPercent(name);
-        if (hasPercent_ || percent) {
-            if (markerText().find(key(name)) != std::string::npos)
+        if (!runs_ && hasPercent(name)) {
+            runs_ = std::make_unique<TokenRuns>();
+            for (const auto n : names_)
+                runs_->append(n);
+            names_.clear();
+            index_ = {};
+        }
+        if (runs_) {
+            if (runs_->contains(name))
                 return false;
-        } else if (names_.size() <= SmallSize) {
+            runs_->append(name);
+            return true;
+        }
+        if (names_.size() <= SmallSize) {
             for (auto n : names_)
                 if (sameText(n, name))
                     return false;
@@ -135,7 +288,6 @@ public:
             return false;
         }
         names_.push_back(name);
-        hasPercent_ = hasPercent_ || percent;
         if (names_.size() == SmallSize + 1)
             index_.insert(names_.begin(), names_.end());
         else if (names_.size() > SmallSize + 1)
@@ -155,22 +307,9 @@ private:
         return checkedHasPercent_;
     }
 
-    static std::string key(std::string_view name) {
-        std::string k = "%bgn%";
-        k.append(name);
-        k.append("%end%");
-        return k;
-    }
-    std::string markerText() const {
-        std::string text;
-        for (auto n : names_)
-            text += key(n);
-        return text;
-    }
-
     std::vector<std::string_view> names_;
     std::unordered_set<std::string_view> index_;
-    bool hasPercent_ = false;
+    std::unique_ptr<TokenRuns> runs_;
     std::string_view checked_;
     bool checkedHasPercent_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,38 @@ TEST(ContentsTree, manyChildrenUnderOneParentStayUnique) {
         EXPECT_EQ(tree.node(tree.child(s, row)).text, "t" + std::to_string(row));
         EXPECT_EQ(tree.node(tree.child(s, row)).block.bytes(), std::to_string(row));
         EXPECT_EQ(tree.node(tree.child(s, row)).row, row);
+    }
+}
+
+// Names made of the pieces the rule is written with ('%', "bgn", "end") and a few letters, many under one
+// parent: each is kept exactly when "%bgn%" + name + "%end%" does not occur in the names kept before it,
+// written that way one after another. Some rounds start with plain names and bring the first '%' late.
+TEST(ContentsTree, namesWithPercentSignsFollowTheWrittenRule) {
+    std::mt19937 random(20261213);
+    static const char* const pieces[] = {"%", "%", "bgn", "end", "a", "b", "%bgn%", "%end%", ""};
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const int count = 1 + static_cast<int>(random() % 60);
+        const int plainBefore = round % 3 == 0 ? static_cast<int>(random() % 40) : 0;
+        Catalogue c;
+        std::string written;
+        std::string expected;
+        for (int i = 0; i < count + plainBefore; ++i) {
+            std::string name;
+            if (i < plainBefore) {
+                name = std::string(1, static_cast<char>('a' + random() % 3)) + std::to_string(random() % 20);
+            } else {
+                for (unsigned n = random() % 5; n > 0; --n)
+                    name += pieces[random() % std::size(pieces)];
+            }
+            c.add({"G", name}, 2, std::to_string(i));
+            const std::string key = "%bgn%" + name + "%end%";
+            if (written.find(key) == std::string::npos) {
+                written += key;
+                expected += (expected.empty() ? "" : " ") + name + "[" + std::to_string(i) + "]";
+            }
+        }
+        EXPECT_EQ(describe(BuildContentsTree(c.entries())), "G(" + expected + ")");
     }
 }
 
