@@ -1,7 +1,7 @@
 // window_bench: what each action costs the window on files far beyond any real one: article lines of
 // 1 and 10 MB with and without blanks, a 20 MB article, level and game names of 1 MB, a disc of 200,000
-// entries, 100,000 entries under one parent, both in the all-discs tree, and a status path of 100 KB
-// names.
+// entries, 100,000 entries under one parent, both in the all-discs tree, 100,000 names with a '%' under
+// one parent, and a status path of 100 KB names.
 //   window_bench [benchmark flags]
 // Every case starts the window offscreen on a data folder of its own (made in a temporary folder). The
 // time of an action is its handler plus the window's next paint, until control is back in the event
@@ -375,6 +375,18 @@ void registerAll() {
             },
             [&] { w.form->ComboBox1Change(); });
     }));
+    // 100,000 names under one parent that each hold a '%' (the duplicate test reads them as text).
+    ms(benchmark::RegisterBenchmark(
+        "Window/disc_of_100000_percent_names_under_one_parent", [](benchmark::State& state) {
+            Window& w = windowFor("percent_100000", [] {
+                std::string catalogue = level(1, "Parent");
+                for (int i = 0; i < 100000; ++i)
+                    catalogue += entry(level(2, "Sale 50% no. " + std::to_string(i)), "article");
+                return new Window(catalogue, {});
+            });
+            timeAction(
+                state, w, [&] { w.form->ComboBox1Change(); }, [&] { w.form->treeModel()->setTree({}); });
+        }));
     // All discs in one tree, with both of them and a disc of ordinary size beside.
     ms(benchmark::RegisterBenchmark("Window/all_discs_with_300000_entries",
                                     [manyEntries](benchmark::State& state) {
