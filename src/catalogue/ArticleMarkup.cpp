@@ -3,6 +3,8 @@
 #include "platform/CodePage.h"
 #include "platform/MarkupTags.h"
 
+#include <algorithm>
+
 namespace {
 
 bool equalsIgnoringCase(char a, char b) {
@@ -31,8 +33,12 @@ RenderedArticle applyBold(std::string_view in) {
     return out;
 }
 
-// The italic rounds on a linked list of characters, so that removing tags costs nothing and each round's
-// search starts where the previous round left the text unchanged.
+// The italic rounds on a linked list of characters, so that removing tags costs nothing. Each round's
+// search for "<i>" starts where the previous round left the text unchanged, and its search for "</i>"
+// where the previous round's search stopped, less the three characters before the closing tag taken out
+// (they may begin a new one with what followed it). A "</i>" that taking the opening tag out formed begins
+// before where the next "<i>" can. The italic ranges are noted as their two ends and laid over the text
+// once, at the end.
 class ItalicPass {
 public:
     explicit ItalicPass(RenderedArticle& article) : a_(article) {
@@ -44,23 +50,29 @@ public:
             prev_[static_cast<std::size_t>(i)] = i - 1;
         }
         head_ = n > 0 ? 0 : End;
+        italic_.assign(static_cast<std::size_t>(n) + 1, 0);
     }
 
     void run() {
         Index from = head_;
+        // Where the previous round leaves the next one's search for "</i>": no closing tag begins between
+        // the next "<i>" and this character; End when there is none at all.
+        Index closeFrom = head_;
         for (;;) {
             const Index s = find("<i>", from);
-            if (s == End)
+            if (s == End || closeFrom == End)
                 break;
-            const Index e = find("</i>", s);
+            // Characters keep their order in the list: their indices compare as their places do.
+            const Index e = find("</i>", std::max(s, closeFrom));
             if (e == End)
                 break;
             const Index afterClose = step(e, 4);
-            for (Index k = s; k != afterClose; k = next(k))
-                a_.styles[static_cast<std::size_t>(k)] |= Italic;
+            ++italic_[static_cast<std::size_t>(s)];
+            --italic_[afterClose == End ? italic_.size() - 1 : static_cast<std::size_t>(afterClose)];
             const Index beforeOpen = prev(s);
             remove(s, 3);
             remove(e, 4);
+            closeFrom = afterClose == End ? End : back(afterClose, 3);
             // No "<i>" began before the removed tag; one may now begin up to two characters before it.
             from = beforeOpen == End ? head_ : beforeOpen;
             if (from != End && prev(from) != End)
@@ -97,6 +109,13 @@ private:
         return End;
     }
 
+    // `count` characters back from i (fewer at the head).
+    Index back(Index i, int count) const {
+        while (count-- > 0 && prev(i) != End)
+            i = prev(i);
+        return i;
+    }
+
     void remove(Index first, int count) {
         const Index before = prev(first);
         const Index after = step(first, count);
@@ -109,6 +128,7 @@ private:
         removedAny_ = true;
     }
 
+    // The text without the removed tags, italic where the ranges noted lie over it.
     void compact() {
         if (!removedAny_)
             return;
@@ -116,9 +136,14 @@ private:
         std::vector<std::uint8_t> styles;
         text.reserve(a_.text.size());
         styles.reserve(a_.text.size());
+        Index depth = 0;
+        Index at = 0; // the ranges' ends are summed up to here
         for (Index i = head_; i != End; i = next(i)) {
+            for (; at <= i; ++at)
+                depth += italic_[static_cast<std::size_t>(at)];
             text.push_back(a_.text[static_cast<std::size_t>(i)]);
-            styles.push_back(a_.styles[static_cast<std::size_t>(i)]);
+            styles.push_back(static_cast<std::uint8_t>(a_.styles[static_cast<std::size_t>(i)] |
+                                                       (depth > 0 ? Italic : Plain)));
         }
         a_.text = std::move(text);
         a_.styles = std::move(styles);
@@ -126,6 +151,7 @@ private:
 
     RenderedArticle& a_;
     std::vector<Index> next_, prev_;
+    std::vector<Index> italic_; // +1 where an italic range begins, -1 just after it ends
     Index head_ = End;
     bool removedAny_ = false;
 };
@@ -133,10 +159,14 @@ private:
 void colourPhrase(RenderedArticle& article, const PhraseMatcher& phrase) {
     if (phrase.size() == 0)
         return;
+    // Occurrences come in order and may overlap: each byte is coloured once.
+    std::size_t coloured = 0;
     for (std::size_t at = phrase.find(article.text, 0); at != std::string_view::npos;
-         at = phrase.find(article.text, at + 1))
-        for (std::size_t k = at; k < at + phrase.size(); ++k)
+         at = phrase.find(article.text, at + 1)) {
+        for (std::size_t k = std::max(at, coloured); k < at + phrase.size(); ++k)
             article.styles[k] |= Red;
+        coloured = at + phrase.size();
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -131,5 +132,27 @@ TEST_P(FuzzRegression, sampleDataAndFixturesPassTheChecks) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegression, ::testing::ValuesIn(Targets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Tag soup: text made of pieces of the markup's tags, so that taking a pair of tags out often joins
+// the characters around it into new tags, nests tags deeply and leaves many without a partner. Article
+// and code markup must still render as their rules say.
+TEST(FuzzRegression, generatedTagSoupPassesTheMarkupChecks) {
+    static const char* const pieces[] = {"<",  "i",  ">",  "/",   "<i>", "</i>", "<I>", "</I>", "x",
+                                         "\n", "<<", "i>", "/i>", "<b>", "</b>", "<u>", "</u>", "b"};
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (unsigned n = 1 + random() % 40; n > 0; --n)
+            text += pieces[random() % std::size(pieces)];
+        SCOPED_TRACE(text);
+        for (const Check check : {fuzzchecks::checkArticleMarkup, fuzzchecks::checkCodesMarkup}) {
+            try {
+                check(text);
+            } catch (const fuzzchecks::InvariantBroken& broken) {
+                ADD_FAILURE() << broken.what();
+            }
+        }
+    }
+}
 
 } // namespace
