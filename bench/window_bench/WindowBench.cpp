@@ -235,6 +235,15 @@ void registerAll() {
                  text += wordsOf(100) + "\r\n";
              return text;
          }},
+        {"italic_tags_2MB_nested",
+         [] {
+             std::string text;
+             while (text.size() < MB)
+                 text += "<i>";
+             while (text.size() < 2 * MB)
+                 text += "</i>";
+             return text;
+         }},
         {"article_200KB_in_lines",
          [] {
              std::string text;
