@@ -384,6 +384,23 @@ void registerAll() {
             },
             [&] { w.form->ComboBox1Change(); });
     }));
+    // A codes database of 200,000 games: the switch to the codes view (list, pane, status line).
+    ms(benchmark::RegisterBenchmark("Window/switch_to_codes_200000_games", [](benchmark::State& state) {
+        Window& w = windowFor("games_200000", [] {
+            std::string codes;
+            for (int i = 0; i < 200000; ++i)
+                codes += entry(level(1, "Game " + std::to_string(i)), "code " + std::to_string(i));
+            return new Window(smallEntry, codes);
+        });
+        timeAction(
+            state, w, [&] { w.form->Image_mag2kodClick(); },
+            [&] {
+                if (w.form->Frame_VOZez1->isVisible())
+                    w.form->Image_mag2kodClick();
+            });
+        if (w.form->Frame_VOZez1->isVisible())
+            w.form->Image_mag2kodClick();
+    }));
     // 100,000 names under one parent that each hold a '%' (the duplicate test reads them as text).
     ms(benchmark::RegisterBenchmark(
         "Window/disc_of_100000_percent_names_under_one_parent", [](benchmark::State& state) {
