@@ -105,6 +105,7 @@ void TextPane::clearText() {
 void TextPane::showText(StyledText text, qsizetype inView) {
     fillTimer_.stop();
     text_ = std::move(text);
+    ++shownCount_;
     filled_ = 0;
     nextLineBreak_ = -1;
     pieceStarts_.clear();
@@ -237,6 +238,7 @@ void TextPane::timerEvent(QTimerEvent* event) {
     if (document()->characterCount() != expected) {
         fillTimer_.stop();
         text_ = {};
+        ++shownCount_;
         filled_ = 0;
         pieceStarts_.clear();
         inView_ = scrollTarget_ = -1;
@@ -336,10 +338,10 @@ QMimeData* TextPane::createMimeDataFromSelection() const {
     const qsizetype to = growing ? text_.size() : textIndex(end);
     if (to - from > LargestEagerCopy) {
         // The formatted text is made from this pane while it still shows the same text; should it show
-        // another one by then, from the plain text.
+        // another one by then, from the plain text. The copy holds no more than its plain text.
         QString plain = asCopiedPlainText(text_.text.mid(from, to - from));
-        auto makeHtml = [pane = QPointer<const TextPane>(this), shown = text_.text, from, to, plain]() {
-            if (pane && pane->text_.text.isSharedWith(shown))
+        auto makeHtml = [pane = QPointer<const TextPane>(this), shown = shownCount_, from, to, plain]() {
+            if (pane && pane->shownCount_ == shown)
                 return pane->joinedSelection(from, to).toHtml();
             return QTextDocumentFragment::fromPlainText(plain).toHtml();
         };

@@ -86,4 +86,5 @@ private:
     qsizetype inView_ = -1;              // the character to scroll to, until it is in the pane
     int scrollTarget_ = -1;              // the scroll position that shows it, until the range reaches it
     QBasicTimer fillTimer_;
+    quint64 shownCount_ = 0; // texts shown so far: tells a copy whether the pane still shows its text
 };

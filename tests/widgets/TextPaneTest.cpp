@@ -276,4 +276,26 @@ TEST_F(TextPaneTest, aScreenReaderReadsTheTextWithItsLongLinesWhole) {
     EXPECT_EQ(reader->selectionCount(), 0);
 }
 
+// A large copy's formatted text is made when asked for: from the pane while it shows the same text,
+// from the plain text once it shows another.
+TEST_F(TextPaneTest, aLargeCopyKeepsItsTextWhenThePaneMovesOn) {
+    const QString text = letters(100 * 1024, true);
+    for (const bool movedOn : {false, true}) {
+        SCOPED_TRACE(movedOn ? "the pane shows another text" : "the pane shows the same text");
+        showWhole(text);
+        pane.selectAll();
+        pane.copy();
+        if (movedOn)
+            showWhole(shortLines(3));
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->text(), text);
+        const QString html = data->html();
+        QTextDocument formatted;
+        formatted.setHtml(html);
+        EXPECT_EQ(formatted.toPlainText(), text);
+        EXPECT_EQ(html.contains(QStringLiteral("font-weight:700")), !movedOn);
+    }
+}
+
 } // namespace
