@@ -3,8 +3,8 @@
 # Builds tests/robustness/LongSoak.cpp (build/test/tests/robustness/long_soak) and runs it offscreen:
 # the soak's random user actions on the main window, on the sample data plus hostile files (article lines
 # of 1 and 10 MB with and without blanks, an article of 20 MB, a level name and a game name of 1 MB, a
-# disc of 200,000 entries, 100,000 entries under one parent, names of 100 KB each) written into a
-# temporary data folder. Memory (VmRSS, VmHWM, heap in use) and the slowest action are sampled into
+# disc of 200,000 entries, 100,000 entries under one parent, names of 100 KB each, 20,000 names with a
+# '%' under one parent, italic tags nested a million deep) written into a temporary data folder. Memory (VmRSS, VmHWM, heap in use) and the slowest action are sampled into
 # build/test/soak/long-soak-<time>.csv; the start and the end of the curve are printed.
 # RODADIVA_SOAK_HOSTILE=0 leaves the hostile files out.
 set -euo pipefail

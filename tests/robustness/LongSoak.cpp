@@ -1,7 +1,8 @@
 // The long soak, outside CI (scripts/soak.sh runs it): tens of thousands of the soak's random actions on
 // the sample data together with hostile files (article lines of 1 and 10 MB with and without blanks, an
 // article of 20 MB, a level name and a game name of 1 MB, a disc of 200,000 entries, 100,000 entries
-// under one parent, a path of names of 100 KB each). Memory is sampled along the way into a CSV file;
+// under one parent, a path of names of 100 KB each, 20,000 names with a '%' under one parent, italic tags
+// nested a million deep). Memory is sampled along the way into a CSV file;
 // nothing may fail, and the memory in use may not grow with the number of actions.
 //
 // Set by the environment: RODADIVA_SOAK_ACTIONS (default 30000), RODADIVA_SOAK_SAMPLE (actions between
@@ -74,6 +75,18 @@ void writeHostileFiles(const ProgramFolder& folder) {
     for (int n = 0; n < 100000; ++n)
         siblings += entry(cp(u"<2>Запись ") + std::to_string(n) + "\r\n", cp(u"Одна из ста тысяч"));
     folder.writeData(cp(u"CD 4) Сто тысяч под одним.gdf"), siblings);
+
+    // Names that the duplicate test reads as text (each holds a '%'), and italic tags nested a million deep.
+    std::string percent = cp(u"<1>Скидки\r\n");
+    for (int n = 0; n < 20000; ++n)
+        percent += entry(cp(u"<2>Скидка 50% № ") + std::to_string(n) + "\r\n", cp(u"Одна из скидок"));
+    std::string nested;
+    while (nested.size() < Megabyte)
+        nested += "<i>";
+    while (nested.size() < 2 * Megabyte)
+        nested += "</i>";
+    percent += entry(cp(u"<1>Курсив в глубину\r\n"), nested);
+    folder.writeData(cp(u"CD 5) Проценты и курсив.gdf"), percent);
 
     std::string codes = readFile(fs::path(RODADIVA_SOURCE_DIR) / "data" / "vozez.dat");
     codes += "\r\n<1>" + filler(Megabyte, false) + "\r\n<c>\r\n" + cp(u"<b>Код</b> игры с именем в 1 МБ") +

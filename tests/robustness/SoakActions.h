@@ -12,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -94,8 +95,9 @@ public:
     }
 
     // Brings the window back to the same state, so that two measurements compare like with like: the
-    // catalogue view on the newest disc with its first node selected, at the design size, and Qt's
-    // pixmap cache (which holds up to its fixed limit of style pictures for the sizes seen) emptied.
+    // catalogue view on the newest disc with its first node selected, at the design size, Qt's pixmap
+    // cache (which holds up to its fixed limit of style pictures for the sizes seen) and the clipboard
+    // emptied.
     void settle() {
         if (form_.Frame_VOZez1->isVisible())
             form_.Image_mag2kodClick();
@@ -105,6 +107,9 @@ public:
         form_.resize(792, 566);
         QApplication::processEvents();
         QPixmapCache::clear();
+        // What was copied last stays on the clipboard (a copy of a 10 MB line holds 20 MB): it is the
+        // user's, not memory the program keeps.
+        QApplication::clipboard()->clear();
         releaseFreeMemory();
     }
 
