@@ -12,10 +12,12 @@
 #include "SoakActions.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -180,9 +182,27 @@ TEST(LongSoak, tensOfThousandsOfActionsOnHostileFilesNeitherFailNorGrowMemory) {
         std::printf("  %-6s action %6lld, %5.0f s: VmRSS %ld kB, heap in use %zu kB\n", what, s->action,
                     s->seconds, s->rssKb, s->heapKb);
     std::printf("  highest VmHWM %ld kB\n", peak);
-    EXPECT_LT(static_cast<long long>(end.heapKb) - static_cast<long long>(middle.heapKb), 512)
+    // Growth is judged on the median of five samples around the middle and of the last five: one sample
+    // can find the window holding what its last actions left (a search phrase or a status line of a
+    // megabyte, kept until the next action replaces it), which is not growth.
+    const auto median = [&](std::size_t from, auto value) {
+        std::vector<long long> values;
+        for (std::size_t i = from; i < std::min(from + 5, samples.size()); ++i)
+            values.push_back(static_cast<long long>(value(samples[i])));
+        std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                         values.end());
+        return values[values.size() / 2];
+    };
+    const std::size_t middleFrom = samples.size() / 2 >= 2 ? samples.size() / 2 - 2 : 0;
+    const std::size_t endFrom = samples.size() >= 5 ? samples.size() - 5 : 0;
+    const auto heap = [](const Sample& s) { return s.heapKb; };
+    const auto rss = [](const Sample& s) { return s.rssKb; };
+    std::printf("  median heap in use: %lld kB around the middle, %lld kB at the end\n",
+                median(middleFrom, heap), median(endFrom, heap));
+    EXPECT_LT(median(endFrom, heap) - median(middleFrom, heap), 512)
         << "memory in use grew with the number of actions";
-    EXPECT_LT(end.rssKb - middle.rssKb, 16 * 1024) << "resident memory grew with the number of actions";
+    EXPECT_LT(median(endFrom, rss) - median(middleFrom, rss), 16 * 1024)
+        << "resident memory grew with the number of actions";
 
     form->close();
     EXPECT_TRUE(fs::exists(folder.settings()));

@@ -95,15 +95,23 @@ public:
     }
 
     // Brings the window back to the same state, so that two measurements compare like with like: the
-    // catalogue view on the newest disc with its first node selected, at the design size, Qt's pixmap
-    // cache (which holds up to its fixed limit of style pictures for the sizes seen) and the clipboard
-    // emptied.
+    // catalogue view on the newest disc with its first node selected, the codes view on its first game,
+    // at the design size, Qt's pixmap cache (which holds up to its fixed limit of style pictures for the
+    // sizes seen) and the clipboard emptied.
     void settle() {
         if (form_.Frame_VOZez1->isVisible())
             form_.Image_mag2kodClick();
         form_.CheckBox2->setChecked(false);
         pickDisc(form_, 0);
         form_.TreeView1->setCurrentIndex(form_.TreeView1->model()->index(0, 0));
+        // The status lines each view keeps for the other (a name of up to a megabyte): the catalogue's of
+        // that first node, the codes view's of its first game.
+        if (form_.Image_mag2kod_disabled == nullptr) {
+            form_.Image_mag2kodClick();
+            form_.Frame_VOZez1->ListBox1->setCurrentRow(0);
+            form_.Frame_VOZez1->ListBox1Click();
+            form_.Image_mag2kodClick();
+        }
         form_.resize(792, 566);
         QApplication::processEvents();
         QPixmapCache::clear();
