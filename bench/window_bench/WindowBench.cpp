@@ -202,6 +202,23 @@ void copyArticle(benchmark::State& state, const std::string& name, const std::st
     state.counters["copied_MB"] = static_cast<double>(QApplication::clipboard()->text().size()) / MB;
 }
 
+// Choosing the window's disc again: its tree is built and shown.
+void timeChooseDisc(benchmark::State& state, Window& w) {
+    timeAction(
+        state, w, [&] { w.form->ComboBox1Change(); }, [&] { w.form->treeModel()->setTree({}); });
+}
+
+// The switch to the codes view (slide, list, pane, status line); the window is left on the catalogue.
+void timeSwitchToCodes(benchmark::State& state, Window& w) {
+    const auto backToCatalogue = [&] {
+        if (w.form->Frame_VOZez1->isVisible())
+            w.form->Image_mag2kodClick();
+    };
+    timeAction(
+        state, w, [&] { w.form->Image_mag2kodClick(); }, backToCatalogue);
+    backToCatalogue();
+}
+
 std::string hugeName() {
     return lettersOf(MB);
 }
@@ -275,8 +292,7 @@ void registerAll() {
     };
     ms(benchmark::RegisterBenchmark("Window/tree_shows_name_1MB", [nameWindow](benchmark::State& state) {
         Window& w = *nameWindow();
-        timeAction(
-            state, w, [&] { w.form->ComboBox1Change(); }, [&] { w.form->treeModel()->setTree({}); });
+        timeChooseDisc(state, w);
     }));
     ms(benchmark::RegisterBenchmark("Window/select_name_1MB_status_line",
                                     [nameWindow](benchmark::State& state) {
@@ -295,14 +311,7 @@ void registerAll() {
     // choosing the game with the filter box in typing mode (the name goes into the box).
     ms(benchmark::RegisterBenchmark("Window/switch_to_codes_game_1MB", [nameWindow](benchmark::State& state) {
         Window& w = *nameWindow();
-        timeAction(
-            state, w, [&] { w.form->Image_mag2kodClick(); },
-            [&] {
-                if (w.form->Frame_VOZez1->isVisible())
-                    w.form->Image_mag2kodClick();
-            });
-        if (w.form->Frame_VOZez1->isVisible())
-            w.form->Image_mag2kodClick();
+        timeSwitchToCodes(state, w);
     }));
     ms(benchmark::RegisterBenchmark("Window/choose_game_1MB_into_filter_box",
                                     [nameWindow](benchmark::State& state) {
@@ -369,8 +378,7 @@ void registerAll() {
     };
     ms(benchmark::RegisterBenchmark("Window/disc_of_200000_entries", [manyEntries](benchmark::State& state) {
         Window& w = windowFor("entries_200000", [&] { return new Window(manyEntries(200000, false), {}); });
-        timeAction(
-            state, w, [&] { w.form->ComboBox1Change(); }, [&] { w.form->treeModel()->setTree({}); });
+        timeChooseDisc(state, w);
     }));
     ms(benchmark::RegisterBenchmark("Window/open_parent_of_100000_entries", [manyEntries](
                                                                                 benchmark::State& state) {
@@ -392,14 +400,7 @@ void registerAll() {
                 codes += entry(level(1, "Game " + std::to_string(i)), "code " + std::to_string(i));
             return new Window(smallEntry, codes);
         });
-        timeAction(
-            state, w, [&] { w.form->Image_mag2kodClick(); },
-            [&] {
-                if (w.form->Frame_VOZez1->isVisible())
-                    w.form->Image_mag2kodClick();
-            });
-        if (w.form->Frame_VOZez1->isVisible())
-            w.form->Image_mag2kodClick();
+        timeSwitchToCodes(state, w);
     }));
     // 100,000 names under one parent that each hold a '%' (the duplicate test reads them as text).
     ms(benchmark::RegisterBenchmark(
@@ -410,8 +411,7 @@ void registerAll() {
                     catalogue += entry(level(2, "Sale 50% no. " + std::to_string(i)), "article");
                 return new Window(catalogue, {});
             });
-            timeAction(
-                state, w, [&] { w.form->ComboBox1Change(); }, [&] { w.form->treeModel()->setTree({}); });
+            timeChooseDisc(state, w);
         }));
     // All discs in one tree, with both of them and a disc of ordinary size beside.
     ms(benchmark::RegisterBenchmark("Window/all_discs_with_300000_entries",

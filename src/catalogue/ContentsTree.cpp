@@ -130,16 +130,15 @@ public:
     bool contains(std::string_view name) {
         query_.clear();
         query_.push_back(bgn_);
-        for (std::size_t from = 0;;) {
-            const std::size_t to = std::min(name.find('%', from), name.size());
-            const auto found = ids_.find(name.substr(from, to - from));
+        const bool known = eachPart(name, [&](std::string_view part) {
+            const auto found = ids_.find(part);
             if (found == ids_.end())
                 return false; // a text that is no token of C
             query_.push_back(found->second);
-            if (to == name.size())
-                break;
-            from = to + 1;
-        }
+            return true;
+        });
+        if (!known)
+            return false;
         query_.push_back(end_);
         const auto& runs = runsOf(query_.size());
         const auto found = runs.find(hashOf(query_));
@@ -152,18 +151,27 @@ public:
         if (!tokens_.empty())
             push(empty_);
         push(bgn_);
-        for (std::size_t from = 0;;) {
-            const std::size_t to = std::min(name.find('%', from), name.size());
-            push(idOf(name.substr(from, to - from)));
-            if (to == name.size())
-                break;
-            from = to + 1;
-        }
+        eachPart(name, [&](std::string_view part) {
+            push(idOf(part));
+            return true;
+        });
         push(end_);
     }
 
 private:
     using Runs = std::unordered_map<std::uint64_t, std::uint32_t>; // hash -> the first run's start
+
+    // Visits the name's texts between '%' signs in order, until `visit` says false; false then.
+    template <class Visit> static bool eachPart(std::string_view name, Visit visit) {
+        for (std::size_t from = 0;;) {
+            const std::size_t to = std::min(name.find('%', from), name.size());
+            if (!visit(name.substr(from, to - from)))
+                return false;
+            if (to == name.size())
+                return true;
+            from = to + 1;
+        }
+    }
 
     // Polynomial hashes of token runs modulo the prime 2^61 - 1.
     static constexpr std::uint64_t Prime = (std::uint64_t{1} << 61) - 1;

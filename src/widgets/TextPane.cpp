@@ -294,20 +294,6 @@ void TextPane::scrollToPending() {
         scrollTarget_ = -1;
 }
 
-bool TextPane::selectionCrossesPieces(int from, int to) const {
-    // The separator before piece k stands at document position pieceStarts_[k] + k.
-    std::size_t low = 0;
-    std::size_t high = pieceStarts_.size();
-    while (low < high) {
-        const std::size_t mid = (low + high) / 2;
-        if (pieceStarts_[mid] + static_cast<qsizetype>(mid) < from)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    return low < pieceStarts_.size() && pieceStarts_[low] + static_cast<qsizetype>(low) < to;
-}
-
 QString TextPane::plainText() const {
     QString shown = toPlainText();
     if (pieceStarts_.empty())
@@ -347,7 +333,8 @@ QMimeData* TextPane::createMimeDataFromSelection() const {
         };
         return new DeferredHtmlMimeData(std::move(plain), std::move(makeHtml));
     }
-    if (!growing && !selectionCrossesPieces(start, end))
+    // The selection holds a piece separator when it spans more positions than characters of the text.
+    if (!growing && to - from == end - start)
         return QTextEdit::createMimeDataFromSelection();
     const QTextDocumentFragment fragment = joinedSelection(from, to);
     auto* data = new QMimeData;

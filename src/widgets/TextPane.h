@@ -72,7 +72,6 @@ private:
     void startFirstParagraph(QTextCursor& cursor) const;
     void insertRuns(QTextCursor& cursor, qsizetype from, qsizetype to) const;
     void scrollToPending();
-    bool selectionCrossesPieces(int from, int to) const;
     QTextDocumentFragment joinedSelection(qsizetype from, qsizetype to) const;
 
     StyledText text_;
