@@ -1,6 +1,10 @@
 #include "aboutbox/ClickLabel.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -16,4 +20,61 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (click)
         emit clicked();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    const bool activates = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (chosen_ && activates && !event->isAutoRepeat()) {
+            event->accept();
+            emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus() || !chosen_)
+        return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void ClickLabel::focusInEvent(QFocusEvent* event) {
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        chosen_ = true;
+        break;
+    default:
+        break;
+    }
+    QLabel::focusInEvent(event);
+    update();
+}
+
+// Another window taking the keys for a while (the browser the link opened) leaves the choice as it was.
+void ClickLabel::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        chosen_ = false;
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void ClickLabel::hideEvent(QHideEvent* event) {
+    chosen_ = false;
+    QLabel::hideEvent(event);
 }

@@ -4,6 +4,7 @@
 #include "aboutbox/ClickLabel.h"
 #include "widgets/Shape.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <QKeyEvent>
@@ -172,6 +173,50 @@ TEST_F(AboutBox, mailLinkStartsAMessageWithTheSubjectThenCloses) {
     EXPECT_EQ(form->StaticText1->text().toStdString(), "author@example.com");
     EXPECT_TRUE(opened[0].boxWasVisible) << "the box closed before the message was started";
     EXPECT_FALSE(form->isVisible());
+}
+
+// A link the user reached with Tab or Shift+Tab opens with Enter or Space, as its click does.
+TEST_F(AboutBox, enterOrSpaceOnALinkReachedByTabOpensIt) {
+    struct Case {
+        const char* what;
+        Qt::Key reach;
+        Qt::Key activate;
+        QUrl url;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"Tab to the web link, Space", Qt::Key_Tab, Qt::Key_Space, TForm2::webUrl(), true},
+        {"Tab to the web link, Enter", Qt::Key_Tab, Qt::Key_Return, TForm2::webUrl(), true},
+        {"Shift+Tab to the web link, keypad Enter", Qt::Key_Backtab, Qt::Key_Enter, TForm2::webUrl(), true},
+        {"Tab round to the mail link, Enter", Qt::Key_Tab, Qt::Key_Return, TForm2::mailUrl(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        if (!form->isVisible()) {
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        }
+        QWidget* target = c.url == TForm2::webUrl() ? static_cast<QWidget*>(form->StaticText2)
+                                                    : static_cast<QWidget*>(form->StaticText1);
+        for (int step = 0; step == 0 || (step < 3 && QApplication::focusWidget() != target); ++step)
+            QTest::keyClick(window(), c.reach);
+        ASSERT_EQ(QApplication::focusWidget(), target);
+        QTest::keyClick(window(), c.activate, Qt::NoModifier);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].url, c.url);
+        EXPECT_EQ(form->isVisible(), c.staysOpen);
+    }
+}
+
+TEST_F(AboutBox, theFocusTheBoxGivesWhenItOpensOpensNothingOnEnter) {
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTest::keyClick(window(), Qt::Key_Space);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(AboutBox, aPressOnALinkReleasedElsewhereOpensNothing) {
