@@ -83,6 +83,7 @@ void TFrame_VOZez::createControls() {
 
     Edit1 = new QLineEdit(Panel_find);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setAccessibleName(QStringLiteral("Название игры"));
     Edit1->setFrame(false);
     Edit1->setMaxLength(std::numeric_limits<int>::max()); // a chosen game's name goes in whole, however long
     Edit1->setFont(pixelFont(QStringLiteral("Arial"), 13));
@@ -95,6 +96,7 @@ void TFrame_VOZez::createControls() {
 
     ListBox1 = new QListWidget(Panel_find);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Игры"));
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setColour(ListBox1, QPalette::Base, Palette::cream);
@@ -113,6 +115,7 @@ void TFrame_VOZez::createControls() {
 
     RichEdit1 = new TextPane(Panel_text);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setAccessibleName(QStringLiteral("Коды"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RichEdit1->setFrameShape(QFrame::NoFrame);

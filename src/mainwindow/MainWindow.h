@@ -9,6 +9,7 @@
 #include "widgets/TextPane.h"
 #include "widgets/WindowMover.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -185,4 +186,19 @@ private:
     bool exitPressed_ = false;
     bool menuOnRelease_ = false; // the right button was pressed where the window's menu opens
     WindowMover mover_;
+
+    // Keys and the screen reader (MainWindowKeys.cpp, MainWindowAccessible.cpp).
+public:
+    // The controls F6 goes round in the view shown.
+    QList<QWidget*> focusCycle() const;
+    void cycleFocus(bool forward);   // F6, Shift+F6
+    void focusSearchBox();           // Ctrl+F
+    void selectRedHit(bool forward); // F3, Shift+F3
+    void switchViewFromKeyboard();   // Ctrl+Tab
+    void showContextMenuOfFocus();   // Shift+F10, the Menu key
+
+private:
+    void createKeys();
+    void setUpScreenReaderAccess();
+    QPointer<QWidget> focusInView_[2]; // the control that had the focus in each view when Ctrl+Tab left it
 };

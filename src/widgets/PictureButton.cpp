@@ -1,9 +1,22 @@
 #include "widgets/PictureButton.h"
 
+#include "widgets/PictureButtonAccessible.h"
+
+#include <QAccessible>
 #include <QBitmap>
 #include <QMouseEvent>
 
-TImage::TImage(QWidget* parent) : QLabel(parent) {}
+TImage::TImage(QWidget* parent) : QLabel(parent) {
+    static const bool accessibleInstalled =
+        (QAccessible::installFactory(&picturebutton_accessible::create), true);
+    Q_UNUSED(accessibleInstalled);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TImage::press() {
+    if (OnPress)
+        OnPress();
+}
 
 void TImage::setPicture(const QPixmap& picture, bool transparent) {
     QPixmap shown = picture;
