@@ -219,6 +219,25 @@ TEST_F(AboutBox, theFocusTheBoxGivesWhenItOpensOpensNothingOnEnter) {
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(AboutBox, aLinkReachedByTabShowsADottedFrameInItsColour) {
+    // How many pixels of the link's top and left edges are drawn in its colour.
+    const auto framePixels = [](QWidget* link) {
+        const QImage image = link->grab().toImage();
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, 0)) == SkyBlue;
+        for (int y = 0; y < image.height(); ++y)
+            count += QColor(image.pixel(0, y)) == SkyBlue;
+        return count;
+    };
+    ASSERT_EQ(QApplication::focusWidget(), form->StaticText1);
+    EXPECT_EQ(framePixels(form->StaticText1), 0) << "no frame for the focus the box gives itself";
+    QTest::keyClick(window(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->StaticText2);
+    EXPECT_GT(framePixels(form->StaticText2), form->StaticText2->width() / 4);
+    EXPECT_EQ(framePixels(form->StaticText1), 0) << "the frame leaves with the focus";
+}
+
 TEST_F(AboutBox, aPressOnALinkReleasedElsewhereOpensNothing) {
     const QPoint onLink = form->StaticText2->geometry().topLeft() + QPoint(5, 6);
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, onLink);
