@@ -15,11 +15,13 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
     return nullptr;
 }
 
+// Installed before any window exists: with a screen reader running, the window's interface is made
+// while the window builds its controls, and stays what it was made as.
+const bool windowAccessibleInstalled = (QAccessible::installFactory(&windowAccessible), true);
+
 } // namespace
 
 void TForm1::setUpScreenReaderAccess() {
-    static const bool installed = (QAccessible::installFactory(&windowAccessible), true);
-    Q_UNUSED(installed);
 
     for (TImage* picture : {Image_exit_1, Image_exit_2, Image_exit_3})
         picture->OnPress = [this] { Image_exit_2Click(); };
