@@ -51,6 +51,20 @@ TEST_F(Accessible, theWindowIsAFrameNamedRodadiva) {
     EXPECT_TRUE(listed) << "the application lists the window among its top-level windows";
 }
 
+// With a screen reader running, interfaces are made while the window builds its controls, and each
+// stays what it was made as.
+TEST_F(Accessible, theWindowIsAFrameAlsoWhenAScreenReaderRunsFromTheStart) {
+    QAccessible::setActive(true);
+    open();
+    QAccessibleInterface* window = of(form.get());
+    QAccessibleInterface* close = of(form->Image_exit_1);
+    QAccessible::setActive(false);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Rodadiva"));
+    EXPECT_EQ(close->role(), QAccessible::Button);
+}
+
 // Every picture of the five buttons, with its name, which stays what it was.
 struct ButtonCase {
     const char* control;
