@@ -96,6 +96,10 @@ struct KeyCase {
     std::function<void(WindowKeys&)> after; // checks what the key did
 };
 
+void PrintTo(const KeyCase& keyCase, std::ostream* out) {
+    *out << keyCase.name;
+}
+
 class KeyTable : public WindowKeys, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyTable, keyDoesWhatItMust) {
