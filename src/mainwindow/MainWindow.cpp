@@ -26,6 +26,8 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     beginLoadingDiscs();
     createControls();
     connectControls();
+    setUpTextZoom();
+    setUpArticleHistory();
     FormCreate();
 }
 
