@@ -39,7 +39,8 @@ protected:
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button != Qt::BackButton && button != Qt::ForwardButton)
             return false;
-        if (type != QEvent::MouseButtonRelease)
+        // A quick second press comes as a press and then a double click: one step a press.
+        if (type == QEvent::MouseButtonPress)
             button == Qt::BackButton ? form_->goBack() : form_->goForward();
         return true;
     }

@@ -148,6 +148,18 @@ TEST_P(HistoryWays, backTwiceForwardOnceThenANewChoiceDropsTheForwardPart) {
 INSTANTIATE_TEST_SUITE_P(KeysAndMouse, HistoryWays, ::testing::ValuesIn(ways),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HistoryThroughWindow, aDoubleClickOfTheBackButtonGoesBackTwoEntries) {
+    start();
+    showWindow();
+    search("а");
+    select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
+    select({"CD 2) Второй", "Демо-версии", "Стратегии", "Танки"});
+    select({"CD 2) Второй", "Утилиты"});
+    select({"CD 10) Десятый", "От редакции"});
+    QTest::mouseDClick(window(), Qt::BackButton, {}, at(form->RichEdit1));
+    EXPECT_EQ(current(), "Танки");
+}
+
 struct NewTree {
     const char* name;
     std::function<void(HistoryThroughWindow&, TForm1&)> show;
