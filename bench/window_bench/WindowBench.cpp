@@ -1,7 +1,7 @@
 // window_bench: what each action costs the window on files far beyond any real one: article lines of
-// 1 and 10 MB with and without blanks, a 20 MB article, level and game names of 1 MB, a disc of 200,000
-// entries, 100,000 entries under one parent, both in the all-discs tree, 100,000 names with a '%' under
-// one parent, and a status path of 100 KB names.
+// 1 and 10 MB with and without blanks, a 20 MB article (shown, copied and zoomed), level and game names
+// of 1 MB, a disc of 200,000 entries, 100,000 entries under one parent, both in the all-discs tree,
+// 100,000 names with a '%' under one parent, and a status path of 100 KB names.
 //   window_bench [benchmark flags]
 // Every case starts the window offscreen on a data folder of its own (made in a temporary folder). The
 // time of an action is its handler plus the window's next paint, until control is back in the event
@@ -12,6 +12,7 @@
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/CodePage.h"
+#include "widgets/TextZoom.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -32,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -202,6 +205,26 @@ void copyArticle(benchmark::State& state, const std::string& name, const std::st
     state.counters["copied_MB"] = static_cast<double>(QApplication::clipboard()->text().size()) / MB;
 }
 
+// One step of the text zoom with the whole article in the pane, scrolled to its middle: the pane shows
+// it again at the new size from the line that was in view.
+void zoomArticle(benchmark::State& state, const std::string& name, const std::string& article) {
+    Window& window =
+        windowFor(name, [&] { return new Window(smallEntry + entry(level(1, "Huge"), article), {}); });
+    TextPane& pane = *window.form->RichEdit1;
+    const auto paneWhole = [&] { return pane.isWhole(); };
+    select(*window.form, QStringLiteral("Huge"));
+    timeAction(
+        state, window, [&] { window.form->textZoom()->zoomIn(); },
+        [&] {
+            window.form->textZoom()->reset();
+            drain(paneWhole);
+            pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum() / 2);
+        },
+        paneWhole);
+    window.form->textZoom()->reset();
+    state.counters["article_MB"] = static_cast<double>(article.size()) / MB;
+}
+
 // Choosing the window's disc again: its tree is built and shown.
 void timeChooseDisc(benchmark::State& state, Window& w) {
     timeAction(
@@ -273,6 +296,14 @@ void registerAll() {
         ms(benchmark::RegisterBenchmark(
             (std::string("Window/select_article_") + c.name).c_str(), [c](benchmark::State& state) {
                 selectArticle(state, std::string("article_") + c.name, articleOf(c.name, c.make));
+            }));
+    }
+    for (const ArticleCase& c : articles) {
+        if (std::string_view(c.name) != "article_20MB_in_lines")
+            continue;
+        ms(benchmark::RegisterBenchmark(
+            (std::string("Window/zoom_article_") + c.name).c_str(), [c](benchmark::State& state) {
+                zoomArticle(state, std::string("article_") + c.name, articleOf(c.name, c.make));
             }));
     }
     for (const ArticleCase& c : articles) {

@@ -28,6 +28,8 @@ TForm1::TForm1(Environment environment, QWidget* parent)
     connectControls();
     createKeys();
     setUpScreenReaderAccess();
+    setUpTextZoom();
+    setUpArticleHistory();
     FormCreate();
 }
 

@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/EarlyLoad.h"
+#include "mainwindow/ArticleHistory.h"
 #include "mainwindow/ContentsTreeModel.h"
 #include "widgets/TextPane.h"
 #include "widgets/WindowMover.h"
@@ -29,6 +30,7 @@ class TImage;
 class TShape;
 class TmxStatusBar;
 class TForm2;
+class TextZoom;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -159,6 +161,22 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+public:
+    // Reading: the text zoom of both panes (MainWindowZoom.cpp), and back and forward through the entries
+    // whose articles were shown in the tree on screen (MainWindowHistory.cpp); going back and forward does
+    // nothing in the codes view.
+    TextZoom* textZoom() const { return textZoom_; }
+    const ArticleHistory& articleHistory() const { return articleHistory_; }
+    void goBack();
+    void goForward();
+
+private:
+    void setUpTextZoom();
+    void setUpArticleHistory();
+    void showHistoryEntry(std::optional<ArticleHistory::Entry> entry);
+    TextZoom* textZoom_ = nullptr;
+    ArticleHistory articleHistory_;
 
 private:
     void createControls();

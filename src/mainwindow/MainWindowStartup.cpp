@@ -15,6 +15,7 @@
 #include "widgets/Shape.h"
 #include "widgets/Splitter.h"
 #include "widgets/TextCodec.h"
+#include "widgets/TextZoom.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -54,6 +55,7 @@ void TForm1::FormCreate() {
     Frame_VOZez1->Splitter1->setFollowedWidth(
         PaneWidth::orAtStart(settings.readInteger(Settings::Codes, Settings::ListWidth, PaneWidth::AtStart)));
     IsNumberInStatusLine = settings.readBool(Settings::Options, Settings::NumberInStatusLine, false);
+    textZoom_->setPercent(settings.readInteger(Settings::Options, Settings::TextZoom, TextZoom::Normal));
 
     if (Frame_VOZez1->LoadDatabase(localPath(dataFolderOf(environment_) + QStringLiteral("/vozez.dat")))) {
         Image_mag2kod->show();
@@ -114,6 +116,7 @@ void TForm1::FormClose() {
                              toCp1251(ComboBox2->itemText(n - 1)));
     settings.writeInteger(Settings::Codes, Settings::ListWidth, Frame_VOZez1->Panel_find->width());
     settings.writeBool(Settings::Codes, Settings::CodesActive, Frame_VOZez1->isVisibleTo(this));
+    settings.writeInteger(Settings::Options, Settings::TextZoom, textZoom_->percent());
     std::string error;
     if (!settings.save(&error))
         std::cerr << "rodadiva: the settings were not saved to " << environment_.settingsPath.toStdString()

@@ -17,6 +17,7 @@ inline constexpr char CodesActive[] = "Active";    // in [VOZez]
 
 inline constexpr char Options[] = "Options";
 inline constexpr char NumberInStatusLine[] = "IsNumberInStatusLine"; // in [Options]
+inline constexpr char TextZoom[] = "TextZoom"; // in [Options]: the text panes' zoom in per cent
 
 inline constexpr int SearchHistorySize = 10;
 
