@@ -32,7 +32,7 @@ QString PathEllipsis(const QString& text, const QFontMetrics& metrics, int width
     // Only what can show is measured: the beginning of the head, the beginning of the last part.
     const QString head = mxTextFit::visiblePart(text.left(lastBackslash), metrics, width, false);
     const QString last = mxTextFit::visiblePart(text.mid(lastBackslash), metrics, width, false);
-    const QString withoutHead = ellipsis + last;
+    QString withoutHead = ellipsis + last;
     if (!mxTextFit::fits(withoutHead, metrics, width))
         return withoutHead;
 

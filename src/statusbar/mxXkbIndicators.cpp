@@ -10,9 +10,16 @@
 #define RODADIVA_READS_XKB 1
 #include <xcb/xcb.h>
 // The keyboard extension's header names a structure member "explicit", a keyword in C++.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wkeyword-macro"
+#endif
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 #endif
 
 #ifdef RODADIVA_READS_XKB
