@@ -9,12 +9,12 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev libicu-dev
+  qt6-base-dev libgl-dev libicu-dev libxcb1-dev libxcb-xkb-dev
   fonts-liberation qt6-translations-l10n
 )
 for need in "$@"; do
   case "$need" in
-    test) packages+=(libgtest-dev libgmock-dev xvfb xauth libx11-dev desktop-file-utils appstream dpkg-dev file lintian) ;;
+    test) packages+=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev file lintian) ;;
     package) packages+=(dpkg-dev file lintian) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;

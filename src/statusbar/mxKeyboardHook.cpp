@@ -1,32 +1,35 @@
 #include "statusbar/mxKeyboardHook.h"
 
 #include "statusbar/mxStatusPanel.h"
+#include "statusbar/mxXkbIndicators.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <array>
+#include <memory>
 
 namespace {
 
-// X11 modifier bits of the lock keys: LockMask, and Mod2Mask where Num Lock sits on usual keymaps.
-constexpr quint32 X11CapsLockBit = 0x02;
-constexpr quint32 X11NumLockBit = 0x10;
-
+// Each key with its panel style and, for the lock keys, the indicator that shows its state.
 struct LockKey {
     int key;
     TStatusPanelStyle style;
+    std::optional<TmxXkbIndicators::Indicator> indicator;
 };
-constexpr std::array<LockKey, 4> LockKeys{{{Qt::Key_Insert, psInsert},
-                                           {Qt::Key_CapsLock, psCapsLock},
-                                           {Qt::Key_NumLock, psNumLock},
-                                           {Qt::Key_ScrollLock, psScrollLock}}};
+constexpr std::array<LockKey, 4> LockKeys{{{Qt::Key_Insert, psInsert, std::nullopt},
+                                           {Qt::Key_CapsLock, psCapsLock, TmxXkbIndicators::CapsLock},
+                                           {Qt::Key_NumLock, psNumLock, TmxXkbIndicators::NumLock},
+                                           {Qt::Key_ScrollLock, psScrollLock, TmxXkbIndicators::ScrollLock}}};
 
 struct HookState {
     QList<TmxStatusPanel*> panels;
     QPointer<TmxKeyboardHook> hook;
+    // The window system's indicators while there are key panels, where they can be read.
+    std::unique_ptr<TmxXkbIndicators> indicators;
     std::array<bool, LockKeys.size()> toggled{};
+    // Whether each key's state was last read from the window system (else it follows the presses).
+    std::array<bool, LockKeys.size()> read{};
 };
 
 HookState& state() {
@@ -55,21 +58,26 @@ void redrawPanelsOf(TStatusPanelStyle style) {
             panel->RedrawNow();
 }
 
-// Under xcb every key event from the server (one with a scan code) carries the server's modifier state
-// from before the event.
-void syncFromWindowSystem(const QKeyEvent* event) {
-    if (event->nativeScanCode() == 0 || QGuiApplication::platformName() != QLatin1String("xcb"))
+// Takes every lock key's state from the window system's indicators, where they can be read, and
+// redraws the panels of each key whose state changed.
+void syncFromWindowSystem() {
+    HookState& s = state();
+    if (!s.indicators)
         return;
-    const quint32 native = event->nativeModifiers();
-    const auto sync = [](TStatusPanelStyle style, bool on) {
-        bool& toggled = state().toggled[static_cast<size_t>(lockIndexOfStyle(style))];
-        if (toggled == on)
-            return;
-        toggled = on;
-        redrawPanelsOf(style);
-    };
-    sync(psCapsLock, (native & X11CapsLockBit) != 0);
-    sync(psNumLock, (native & X11NumLockBit) != 0);
+    const TmxXkbIndicators::States states = s.indicators->read();
+    for (size_t i = 0; i < LockKeys.size(); ++i) {
+        s.read[i] = false;
+        if (!LockKeys[i].indicator)
+            continue;
+        const std::optional<bool> on = states[static_cast<size_t>(*LockKeys[i].indicator)];
+        if (!on)
+            continue;
+        s.read[i] = true;
+        if (s.toggled[i] == *on)
+            continue;
+        s.toggled[i] = *on;
+        redrawPanelsOf(LockKeys[i].style);
+    }
 }
 
 } // namespace
@@ -89,14 +97,19 @@ void TmxKeyboardHook::Join(TmxStatusPanel* panel) {
     if (!s.hook && QCoreApplication::instance()) {
         s.hook = new TmxKeyboardHook;
         QCoreApplication::instance()->installEventFilter(s.hook);
+        s.indicators = TmxXkbIndicators::open(syncFromWindowSystem);
     }
     s.panels.append(panel);
+    // A new panel shows the keys' state as it is now, not as it was when the first panel joined.
+    syncFromWindowSystem();
 }
 
 void TmxKeyboardHook::Leave(TmxStatusPanel* panel) {
     HookState& s = state();
     if (!s.panels.removeOne(panel) || !s.panels.isEmpty())
         return;
+    s.indicators.reset();
+    s.read = {};
     delete s.hook;
 }
 
@@ -109,9 +122,14 @@ void TmxKeyboardHook::KeyboardHookProc(int key, bool autoRepeat) {
     const int index = lockIndexOfKey(key);
     if (index < 0 || autoRepeat)
         return;
-    bool& toggled = state().toggled[static_cast<size_t>(index)];
-    toggled = !toggled;
-    redrawPanelsOf(LockKeys[static_cast<size_t>(index)].style);
+    HookState& s = state();
+    const auto i = static_cast<size_t>(index);
+    if (s.read[i]) {
+        syncFromWindowSystem();
+        return;
+    }
+    s.toggled[i] = !s.toggled[i];
+    redrawPanelsOf(LockKeys[i].style);
 }
 
 bool TmxKeyboardHook::eventFilter(QObject* watched, QEvent* event) {
@@ -119,9 +137,11 @@ bool TmxKeyboardHook::eventFilter(QObject* watched, QEvent* event) {
     if (watched->isWindowType() &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const auto* keyEvent = static_cast<const QKeyEvent*>(event);
-        syncFromWindowSystem(keyEvent);
         if (event->type() == QEvent::KeyPress)
             KeyboardHookProc(keyEvent->key(), keyEvent->isAutoRepeat());
+        else if (lockIndexOfKey(keyEvent->key()) >= 0)
+            // A release can change a lock too (Caps Lock goes off as its key comes up): read again.
+            syncFromWindowSystem();
     }
     return false;
 }

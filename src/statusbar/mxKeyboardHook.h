@@ -1,11 +1,11 @@
 // The lock-key state behind the key panels (INS, CAPS, NUM, SCROLL), shared by every bar.
 //
 // While at least one key panel exists, an application event filter watches key presses as they reach
-// the program's windows. Each fresh press (not an auto-repeat) of Insert, Caps Lock, Num Lock or
-// Scroll Lock flips that key's toggle state and redraws every key panel of that key. Qt offers no
-// portable way to read the lock state, so the state starts off and follows the presses the program
-// sees; under X11 (xcb) the Caps Lock and Num Lock bits that the server reports with every key event
-// bring it back in line with the keyboard, whatever happened while another program had the focus.
+// the program's windows. Where the window system's keyboard indicators can be read (X11, through the
+// keyboard extension), Caps Lock, Num Lock and Scroll Lock show what those indicators show: read when a
+// key panel joins, whenever the server reports an indicator change (whichever program had the focus),
+// and on every press and release of a lock key. Elsewhere (offscreen, Wayland), and always for Insert,
+// which has no indicator, each fresh press (not an auto-repeat) flips that key's state, which starts off.
 #pragma once
 
 #include "statusbar/mxStatusTypes.h"
@@ -26,7 +26,8 @@ public:
 
     // Whether the key behind a key style is toggled on (false for any other style).
     static bool IsToggled(TStatusPanelStyle style);
-    // A key press as the filter sees it: flips a lock key's state on a fresh press and redraws its panels.
+    // A key press as the filter sees it: on a fresh press of a lock key, reads its state again from the
+    // window system or, where it cannot, flips it; then redraws the key's panels if the state changed.
     static void KeyboardHookProc(int key, bool autoRepeat);
 
 protected:

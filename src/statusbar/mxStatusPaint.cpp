@@ -1,7 +1,9 @@
 // Drawing of one panel: text, date, time and key panels, progress indicators, the LED pair and
 // owner-drawn panels.
+#include "statusbar/mxPathEllipsis.h"
 #include "statusbar/mxStatusBar.h"
 #include "statusbar/mxSystemColors.h"
+#include "statusbar/mxTextFit.h"
 
 #include <QFontMetrics>
 #include <QLocale>
@@ -62,31 +64,6 @@ QString timeText(const QDateTime& now, const QString& format) {
     return locale.toString(now, format.isEmpty() ? locale.timeFormat(QLocale::LongFormat) : format);
 }
 
-// Shorter texts are drawn as they are.
-constexpr qsizetype ShortText = 1024;
-
-// The part of a long text that can show in `width` pixels, from its beginning (or its end): wider than
-// the width by two characters, so that clipped to the panel it gives the same pixels as the whole text,
-// which may be a million characters long and would be shaped whole.
-QString visiblePart(const QString& text, const QFontMetrics& metrics, int width, bool fromEnd) {
-    if (text.size() <= ShortText)
-        return text;
-    for (qsizetype take = std::max<qsizetype>(ShortText, width); take < text.size(); take *= 4) {
-        qsizetype from = fromEnd ? text.size() - take : 0;
-        qsizetype length = take;
-        if (fromEnd && text[from].isLowSurrogate()) {
-            --from;
-            ++length;
-        } else if (!fromEnd && text[length - 1].isHighSurrogate()) {
-            ++length;
-        }
-        QString part = text.mid(from, length);
-        if (metrics.horizontalAdvance(part) > width + 2 * metrics.maxWidth())
-            return part;
-    }
-    return text;
-}
-
 } // namespace
 
 QString TmxStatusBar::PanelText(const TmxStatusPanel* panel) const {
@@ -113,16 +90,29 @@ QString TmxStatusBar::PanelText(const TmxStatusPanel* panel) const {
 
 namespace {
 
-// Draws text placed in bounds and clipped to clip, shortened with an ellipsis to the bounds' width when
-// elide says so.
+// How a text wider than its rectangle is shortened: not at all (clipped), at its end, or as a path.
+enum class Shortening { None, End, Path };
+
+QString shortened(const QString& text, const QFontMetrics& metrics, int width, Shortening shortening) {
+    switch (shortening) {
+    case Shortening::End:
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    case Shortening::Path:
+        return PathEllipsis(text, metrics, width);
+    case Shortening::None:
+        break;
+    }
+    return text;
+}
+
+// Draws text placed in bounds and clipped to clip, shortened to the bounds' width as shortening says.
 void drawClippedText(QPainter& painter, const Edges& bounds, const Edges& clip, int flags,
-                     const QString& text, const QColor& color, Qt::TextElideMode elide = Qt::ElideNone) {
+                     const QString& text, const QColor& color, Shortening shortening = Shortening::None) {
     const QRect rect = bounds.rect();
     const QRect clipRect = clip.rect();
     if (rect.isEmpty() || clipRect.isEmpty())
         return;
-    const QString shown =
-        elide == Qt::ElideNone ? text : painter.fontMetrics().elidedText(text, elide, rect.width());
+    const QString shown = shortened(text, painter.fontMetrics(), rect.width(), shortening);
     painter.save();
     painter.setClipRect(clipRect, Qt::IntersectClip);
     painter.setPen(color);
@@ -202,30 +192,31 @@ void TmxStatusBar::paintTextPanel(TmxStatusPanel* panel, const QRect& rect) {
     canvas.setFont(font.Font);
     const QFontMetrics metrics(font.Font);
     // A left or right aligned text shows only its beginning or its end; a centred one is drawn whole.
+    // A path keeps its last part, which the path ellipsis finds in the whole text.
     if (!centred && style != psPathEllipsis)
-        text = visiblePart(text, metrics, r.right - r.left, rightAligned);
+        text = mxTextFit::visiblePart(text, metrics, r.right - r.left, rightAligned);
     if (rightAligned)
         r.left -= metrics.horizontalAdvance(text);
     r.top += (r.bottom - r.top - metrics.height()) / 2;
 
-    Qt::TextElideMode elide = Qt::ElideNone;
+    Shortening shortening = Shortening::None;
     if (style == psEndEllipsis)
-        elide = Qt::ElideRight;
+        shortening = Shortening::End;
     else if (style == psPathEllipsis)
-        elide = Qt::ElideMiddle;
+        shortening = Shortening::Path;
 
     const bool textStyle = style == psEndEllipsis || style == psPathEllipsis || style == psText;
     if (!panel->Enabled() && textStyle) {
         // Embossed: a white copy one pixel down and right, the grey text over it.
         const Edges shadow{r.left + 1, r.top + 1, r.right, r.bottom};
-        drawClippedText(canvas, shadow, shadow, flags, text, QColor(Qt::white), elide);
-        drawClippedText(canvas, r, r, flags, text, mxSystemColors::grayText(), elide);
+        drawClippedText(canvas, shadow, shadow, flags, text, QColor(Qt::white), shortening);
+        drawClippedText(canvas, r, r, flags, text, mxSystemColors::grayText(), shortening);
         return;
     }
     QColor color = font.Color;
     if (isKeyStyle(style) && !TmxKeyboardHook::IsToggled(style))
         color = mxSystemColors::grayText();
-    drawClippedText(canvas, r, r, flags, text, color, elide);
+    drawClippedText(canvas, r, r, flags, text, color, shortening);
 }
 
 void TmxStatusBar::paintProgressPanel(TmxStatusPanel* panel, const QRect& rect) {
@@ -241,14 +232,16 @@ void TmxStatusBar::paintProgressPanel(TmxStatusPanel* panel, const QRect& rect) 
     QPainter off(&bitmap);
     off.fillRect(rect, progress.Color());
 
+    // All of it in floating point: Position times the width overflows an int once Position passes ten
+    // million or so, and Max - Min does for a range wider than the int's half.
     // An empty range (Max equal to Min) has no fraction to show: the indicator stays empty.
     const double range = static_cast<double>(progress.Max()) - progress.Min();
+    const double position = progress.Position();
     if (range != 0) {
-        const double fraction = progress.Position() / range;
+        const double fraction = position / range;
         Edges filled{};
         if (progress.Smooth()) {
-            filled = {r.left + 1, r.top + 1,
-                      r.left + 1 + roundHalfEven(progress.Position() * (width - 6) / range),
+            filled = {r.left + 1, r.top + 1, r.left + 1 + roundHalfEven(position * (width - 6.0) / range),
                       r.top + 1 + height - 6};
             if (filled.right > filled.left)
                 off.fillRect(filled.rect(), progress.ProgressColor());

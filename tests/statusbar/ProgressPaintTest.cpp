@@ -1,8 +1,10 @@
 // Progress panels as they are drawn: boxes, the smooth bar and the two-coloured percentage.
+#include "QtPrinters.h"
 #include "StatusBarTestSupport.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -84,6 +86,58 @@ TEST(StatusBarProgress, smoothBarFillsInProportionToWidthLessSix) {
     // round(50 * (190 - 6) / 100) = 92 pixels from one pixel inside the panel, 13 high.
     EXPECT_EQ(sbtest::inkOf(image, bar->PanelDrawRect(1), Cream), QRect(603, 3, 92, 13));
 }
+
+// Ranges up to the int's limit: the smooth bar's width (of 190 - 6 = 184 pixels) and the boxes drawn
+// (20 boxes at a step of 9 in a panel 188 wide, where all 21 that can be counted begin inside).
+struct LargeRangeCase {
+    int max;
+    int position;
+    int smoothWidth;
+    size_t boxes;
+};
+
+void PrintTo(const LargeRangeCase& c, std::ostream* out) {
+    *out << c.position << " of " << c.max;
+}
+
+class LargeRanges : public ::testing::TestWithParam<LargeRangeCase> {};
+
+TEST_P(LargeRanges, smoothWidthAndBoxCountFollowTheFraction) {
+    const LargeRangeCase c = GetParam();
+    auto bar = sbtest::twentyBoxBar();
+    TmxProgressBar* progress = bar->Panels()->Items(1)->ProgressBar();
+    progress->setMax(c.max);
+    progress->setPosition(c.position);
+    ASSERT_EQ(progress->Position(), c.position);
+
+    TmxStatusPanel* boxesPanel = bar->Panels()->Items(1);
+    boxesPanel->setWidth(188);
+    EXPECT_EQ(boxesOf(sbtest::render(*bar), bar->PanelRect(1)).size(), c.boxes);
+
+    boxesPanel->setWidth(190);
+    progress->setSmooth(true);
+    const QRect smooth = sbtest::inkOf(sbtest::render(*bar), bar->PanelDrawRect(1), Cream);
+    if (c.smoothWidth == 0) {
+        EXPECT_TRUE(smooth.isNull());
+    } else {
+        EXPECT_EQ(smooth, QRect(bar->PanelDrawRect(1).left() + 1, 3, c.smoothWidth, 13));
+    }
+}
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    StatusBar, LargeRanges,
+    ::testing::Values(LargeRangeCase{100, 50, 92, 10},                       // the ordinary case
+                      LargeRangeCase{20'000'000, 11'700'000, 108, 12},       // 107.64 px, 11.7 boxes
+                      LargeRangeCase{200'000'000, 100'000'000, 92, 10},      // half
+                      LargeRangeCase{2'000'000'000, 1'000'000'000, 92, 10},  // half
+                      LargeRangeCase{2'000'000'000, 1'500'000'000, 138, 15}, // three quarters
+                      LargeRangeCase{IntMax, IntMax / 4, 46, 5},             // 45.99999997 px
+                      LargeRangeCase{IntMax, IntMax / 2, 92, 10},            // just under half
+                      LargeRangeCase{IntMax, IntMax - 1, 184, 20},           // just under the end
+                      LargeRangeCase{IntMax, IntMax, 184, 21},               // at Max: one box more
+                      LargeRangeCase{IntMax, 1, 0, 0}));                     // next to nothing
 
 TEST(StatusBarProgress, percentageChangesColourWhereTheFilledPartEnds) {
     TmxStatusBar bar;

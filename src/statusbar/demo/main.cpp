@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
@@ -103,6 +104,26 @@ TmxStatusBar* indicatorBar() {
     return bar;
 }
 
+// Ranges up to the int's limit, drawn in proportion, and one path shortened to four widths, each
+// keeping its last part.
+TmxStatusBar* largeRangeAndPathBar() {
+    auto* bar = new TmxStatusBar;
+    TmxStatusPanel* smooth = addPanel(bar, psProgress, 150);
+    smooth->setAlignment(taCenter);
+    smooth->ProgressBar()->setSmooth(true);
+    smooth->ProgressBar()->setMax(2'000'000'000);
+    smooth->ProgressBar()->setPosition(1'000'000'000);
+    smooth->ProgressBar()->setColor(Qt::white);
+    smooth->ProgressBar()->setTextColor(Qt::white);
+    TmxStatusPanel* boxes = addPanel(bar, psProgress, 150);
+    boxes->ProgressBar()->setMax(std::numeric_limits<int>::max());
+    boxes->ProgressBar()->setPosition(std::numeric_limits<int>::max() / 4 * 3);
+    const QString path = QStringLiteral("Disc 41 \\ Reviews \\ Strategy \\ The long article");
+    for (const int width : {260, 180, 130, 90})
+        addPanel(bar, psPathEllipsis, width, path);
+    return bar;
+}
+
 // The main window's bar: a status line and 20 progress boxes on navy, cream text.
 TmxStatusBar* mainWindowBar() {
     auto* bar = new TmxStatusBar;
@@ -156,10 +177,15 @@ int main(int argc, char** argv) {
     addRow(layout,
            QStringLiteral("LED free and busy, boxes, smooth bar, boxes at Max, empty range, owner drawn"),
            indicatorBar());
+    addRow(
+        layout,
+        QStringLiteral("Smooth bar at 1,000,000,000 of 2,000,000,000, boxes at three quarters of the int's "
+                       "limit, one path at four widths"),
+        largeRangeAndPathBar());
     addRow(layout, QStringLiteral("The main window's bar"), mainWindowBar());
     addRow(layout, QStringLiteral("Simple mode"), simpleBar(), true);
     layout->addStretch();
-    window.resize(1010, 290);
+    window.resize(1010, 340);
     window.show();
 
     if (argc > 1) {
