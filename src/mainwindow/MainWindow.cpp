@@ -3,6 +3,7 @@
 #include "aboutbox/AboutBox.h"
 #include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/FolderLoad.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
@@ -58,6 +59,8 @@ void TForm1::connectControls() {
     connect(N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(J1, &QAction::triggered, this, &TForm1::J1Click);
+    createFolderAction();
+    mover_.onHandedToSystem = [this](Qt::MouseButton button) { releaseHeldButton(button); };
 
     Image_find->OnClick = [this] { FindClick(); };
     Image_find->OnMouseDown = [this](QMouseEvent*) { Image_findMouseDown(); };
@@ -141,12 +144,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FormMouseDown(static_cast<QMouseEvent*>(event));
         return watched != mxStatusBar1; // the status bar still sees its own presses
     }
+    // Events sent to a decoration itself rather than through the window.
     if (isDecoration(watched) && mover_.follow(event))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    showEdgeCursor({});
     if (!closing_) {
         closing_ = true;
         FormClose();
