@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -60,7 +61,10 @@ void TForm1::connectControls() {
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(J1, &QAction::triggered, this, &TForm1::J1Click);
     createFolderAction();
-    mover_.onHandedToSystem = [this](Qt::MouseButton button) { releaseHeldButton(button); };
+    WindowMover::onHandedToSystem = [form = QPointer<TForm1>(this)](Qt::MouseButton button) {
+        if (form)
+            form->releaseHeldButton(button);
+    };
 
     Image_find->OnClick = [this] { FindClick(); };
     Image_find->OnMouseDown = [this](QMouseEvent*) { Image_findMouseDown(); };

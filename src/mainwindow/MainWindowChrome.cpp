@@ -176,9 +176,10 @@ bool TForm1::windowMouseEvent(QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (const Qt::MouseButton held = mover_.heldByWindowSystem(); held != Qt::NoButton && !resendingMouse_) {
+    if (const Qt::MouseButton held = WindowMover::heldByWindowSystem();
+        held != Qt::NoButton && !resendingMouse_) {
         if (press && mouse->button() == held) {
-            mover_.buttonPressedAgain(held);
+            WindowMover::buttonPressedAgain(held);
         } else if (mouse->buttons() & held) {
             QMouseEvent up(event->type(), mouse->position(), mouse->scenePosition(), mouse->globalPosition(),
                            mouse->button(), mouse->buttons() & ~held, mouse->modifiers(),

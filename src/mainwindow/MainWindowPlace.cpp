@@ -7,26 +7,37 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace {
+
+bool onWayland() {
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+} // namespace
+
 void TForm1::restoreWindowPlace(const ProfileFile& settings) {
-    for (const char* key :
-         {Settings::WindowLeft, Settings::WindowTop, Settings::WindowWidth, Settings::WindowHeight})
-        if (!settings.hasKey(Settings::Window, key))
-            return;
-    const QRect saved(settings.readInteger(Settings::Window, Settings::WindowLeft, 0),
-                      settings.readInteger(Settings::Window, Settings::WindowTop, 0),
-                      settings.readInteger(Settings::Window, Settings::WindowWidth, 0),
-                      settings.readInteger(Settings::Window, Settings::WindowHeight, 0));
+    if (!settings.hasKey(Settings::Window, Settings::WindowWidth) ||
+        !settings.hasKey(Settings::Window, Settings::WindowHeight))
+        return;
+    const QSize size(settings.readInteger(Settings::Window, Settings::WindowWidth, 0),
+                     settings.readInteger(Settings::Window, Settings::WindowHeight, 0));
+    const bool placed = settings.hasKey(Settings::Window, Settings::WindowLeft) &&
+                        settings.hasKey(Settings::Window, Settings::WindowTop);
+    // A Wayland client cannot place its window: only the size comes back there, and without a saved place
+    // the window system places it.
+    if (onWayland() || !placed) {
+        resize(size.expandedTo(minimumSize()));
+        return;
+    }
+    const QRect saved(QPoint(settings.readInteger(Settings::Window, Settings::WindowLeft, 0),
+                             settings.readInteger(Settings::Window, Settings::WindowTop, 0)),
+                      size);
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
     const QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect place = placeOnScreens(
-        saved, screens, primary != nullptr ? primary->availableGeometry() : saved, minimumSize());
-    // A Wayland client cannot place its window: only the size comes back there.
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        resize(place.size());
-    else
-        setGeometry(place);
+    setGeometry(placeOnScreens(saved, screens, primary != nullptr ? primary->availableGeometry() : saved,
+                               minimumSize()));
 }
 
 void TForm1::saveWindowPlace(ProfileFile& settings) const {
@@ -34,8 +45,11 @@ void TForm1::saveWindowPlace(ProfileFile& settings) const {
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) ? normalGeometry() : geometry();
     if (!place.isValid())
         return;
-    settings.writeInteger(Settings::Window, Settings::WindowLeft, place.left());
-    settings.writeInteger(Settings::Window, Settings::WindowTop, place.top());
+    // On Wayland the window's place is not known: the one saved on another desktop stays.
+    if (!onWayland()) {
+        settings.writeInteger(Settings::Window, Settings::WindowLeft, place.left());
+        settings.writeInteger(Settings::Window, Settings::WindowTop, place.top());
+    }
     settings.writeInteger(Settings::Window, Settings::WindowWidth, place.width());
     settings.writeInteger(Settings::Window, Settings::WindowHeight, place.height());
 }

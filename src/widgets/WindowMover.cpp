@@ -71,19 +71,20 @@ void WindowMover::press(QWidget* window, Qt::MouseButton button, QPointF globalP
     edges_ = {};
     pressGlobal_ = globalPress.toPoint();
     geometryAtPress_ = window != nullptr ? window->geometry() : QRect();
+    windowAtPress_ = window != nullptr ? window->pos() : QPoint();
     moving_ = false;
     dragged_ = false;
     pending_ = window != nullptr;
 }
 
 void WindowMover::start(QWidget* window, QPointF globalPress) {
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (held & button) {
+            press(window, button, globalPress);
+            return;
+        }
     press(window, Qt::NoButton, globalPress);
-    pending_ = false;
-    if (window == nullptr)
-        return;
-    if (QWindow* handle = window->windowHandle(); handle != nullptr && handle->startSystemMove())
-        return;
-    moving_ = true;
 }
 
 void WindowMover::startResize(QWidget* window, Qt::Edges edges, QPointF globalPress) {
@@ -107,7 +108,7 @@ bool WindowMover::begin(QPoint globalNow) {
     if (handle != nullptr && (edges_ || systemMoves(button_))) {
         // The window system moves from where the pointer is now: the window catches up with it first.
         if (!edges_ && QGuiApplication::platformName() != QLatin1String("wayland"))
-            window_->move(geometryAtPress_.topLeft() + globalNow - pressGlobal_);
+            window_->move(windowAtPress_ + globalNow - pressGlobal_);
         if (startSystem && startSystem(handle, edges_)) {
             systemHeld_ = button_;
             if (onHandedToSystem)
@@ -120,7 +121,7 @@ bool WindowMover::begin(QPoint globalNow) {
         window_->setGeometry(
             resized(geometryAtPress_, edges_, globalNow - pressGlobal_, window_->minimumSize()));
     else
-        window_->move(geometryAtPress_.topLeft() + globalNow - pressGlobal_);
+        window_->move(windowAtPress_ + globalNow - pressGlobal_);
     return true;
 }
 
@@ -157,6 +158,6 @@ bool WindowMover::follow(QEvent* event) {
         window_->setGeometry(
             resized(geometryAtPress_, edges_, global - pressGlobal_, window_->minimumSize()));
     else
-        window_->move(geometryAtPress_.topLeft() + global - pressGlobal_);
+        window_->move(windowAtPress_ + global - pressGlobal_);
     return true;
 }

@@ -37,8 +37,7 @@ public:
     // edges staying where they were and the minimum size held.
     static QRect resized(QRect start, Qt::Edges edges, QPoint delta, QSize minimum);
 
-    // Starts a move at once for a press of any button at `globalPress`: the window system's where it
-    // takes it, else followed here until a release.
+    // press() for the button held now (a press handled where only its place is known).
     void start(QWidget* window, QPointF globalPress);
     // A press of `button` on a decoration at `globalPress`: the move starts past the drag distance.
     void press(QWidget* window, Qt::MouseButton button, QPointF globalPress);
@@ -54,10 +53,10 @@ public:
     // The window moved or was resized since the last press.
     bool draggedSincePress() const { return dragged_; }
 
-    // The button the window system took with its move or resize, and may never give back; NoButton
-    // when there is none. The next press of that button gives it back.
-    Qt::MouseButton heldByWindowSystem() const { return systemHeld_; }
-    void buttonPressedAgain(Qt::MouseButton button);
+    // The button the window system took with a move or resize (of any mover), and may never give back;
+    // NoButton when there is none. The next press of that button gives it back.
+    static Qt::MouseButton heldByWindowSystem() { return systemHeld_; }
+    static void buttonPressedAgain(Qt::MouseButton button);
 
     // Asks the window system to move (edges empty) or resize the window; returns whether it took the
     // pointer. QWindow::startSystemMove/startSystemResize unless a test puts its own.
@@ -66,9 +65,9 @@ public:
     // Whether the window system's move follows this button (X11 moves with the left one only).
     static bool systemMoves(Qt::MouseButton button);
 
-    // Called after the window system took the pointer with a button held: the program hands that
-    // button's release to the window so that nothing waits for it.
-    std::function<void(Qt::MouseButton)> onHandedToSystem;
+    // Called after the window system took the pointer with a button held, whichever mover asked: the
+    // program hands that button's release to the window so that nothing waits for it.
+    static inline std::function<void(Qt::MouseButton)> onHandedToSystem;
 
 private:
     bool begin(QPoint globalNow);
@@ -77,9 +76,10 @@ private:
     Qt::MouseButton button_ = Qt::NoButton;
     Qt::Edges edges_;
     QPoint pressGlobal_;
-    QRect geometryAtPress_;
+    QRect geometryAtPress_; // for a resize
+    QPoint windowAtPress_;  // for a move: the frame's place, as QWidget::move takes it
     bool pending_ = false;
     bool moving_ = false;
     bool dragged_ = false;
-    Qt::MouseButton systemHeld_ = Qt::NoButton;
+    static inline Qt::MouseButton systemHeld_ = Qt::NoButton;
 };

@@ -256,7 +256,9 @@ TEST_F(WindowEdgesThroughTheWindow, nothingWaitsForAButtonTheWindowSystemTook) {
         QTest::mouseMove(window(), max);
         QTest::mouseClick(window(), Qt::LeftButton, {}, max);
         EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
-        QTest::mouseRelease(window(), button, {}, QPoint(300, 300)); // QTest's own state
+        // The button pressed again is given back.
+        QTest::mouseClick(window(), button, {}, QPoint(300, 300));
+        EXPECT_EQ(WindowMover::heldByWindowSystem(), Qt::NoButton);
         form.reset();
     }
 }

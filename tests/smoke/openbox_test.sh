@@ -2,7 +2,8 @@
 # openbox_test.sh <rodadiva> <fixture folder holding data/ and rodadiva.ini>
 # Runs inside an X server (xvfb-run) with openbox, started here, managing the window: a right click on
 # the title strip opens the window menu, a right drag moves the window and stops at the release, a left
-# drag moves it too, and a drag at the bottom-right corner resizes it. The pointer is driven by xdotool.
+# drag moves it too, a drag at the bottom-right corner resizes it, and a double click maximises and
+# restores it. The pointer is driven by xdotool.
 set -euo pipefail
 program=$1 fixture=$2
 
@@ -119,6 +120,22 @@ read -r x3 y3 w3 h3 <<<"$(geometry)"
 [ "$w3" -gt "$w2" ] && [ "$h3" -gt "$h2" ] || fail "a corner drag left the window at ${w3}x$h3 (from ${w2}x$h2)"
 [ "$x3 $y3" = "$x2 $y2" ] || fail "a corner drag moved the window's top left to $x3,$y3"
 echo "openbox test: a corner drag resized the window from ${w2}x$h2 to ${w3}x$h3"
+
+# A double click on the title strip maximises the window, and another restores it.
+read -r x4 y4 w4 h4 <<<"$(geometry)"
+xdotool mousemove $((x4 + 300)) $((y4 + 8))
+sleep 0.2
+xdotool click --repeat 2 --delay 80 1
+sleep 0.8
+read -r _ _ w5 h5 <<<"$(geometry)"
+[ "$w5" -gt "$w4" ] && [ "$h5" -gt "$h4" ] || fail "a double click left the window at ${w5}x$h5"
+read -r x5 y5 _ _ <<<"$(geometry)"
+xdotool mousemove $((x5 + 300)) $((y5 + 8))
+sleep 0.2
+xdotool click --repeat 2 --delay 80 1
+sleep 0.8
+[ "$(geometry)" = "$x4 $y4 $w4 $h4" ] || fail "a second double click left the window at $(geometry)"
+echo "openbox test: a double click maximised the window to ${w5}x$h5 and another restored it"
 
 kill -TERM "$pid"
 status=0

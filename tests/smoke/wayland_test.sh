@@ -62,4 +62,5 @@ settings=$(tr -d '\r' <"$work/config/rodadiva.ini")
 for line in 'Width=792' 'Height=566' 'Maximized=0' 'keep=me'; do
   grep -qxF "$line" <<<"$settings" || fail "rodadiva.ini lacks $line; it holds: $(tr '\n' ' ' <<<"$settings")"
 done
+! grep -q '^Left=' <<<"$settings" || fail "a place was saved on Wayland, where it is not known"
 echo "wayland test: TERM closed the window, exit status 0, settings written, nothing else on the log"
