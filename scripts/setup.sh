@@ -2,7 +2,8 @@
 # Installs the Debian packages that Rodadiva needs, when any is missing:
 #   scripts/setup.sh [test] [package] [fuzz] [bench]
 # With no argument: what building and running the program need. Each argument adds what that command
-# needs: test (scripts/test.sh: GoogleTest, the X server, the desktop validators and the package checks),
+# needs: test (scripts/test.sh: GoogleTest, the X server, the desktop validators and the package checks,
+# openbox, xdotool and x11-utils for the window-manager test, weston and qt6-wayland for the Wayland one),
 # package (scripts/package.sh), fuzz (scripts/fuzz.sh: clang and its sanitizer runtime), bench
 # (bench/run.sh: Google Benchmark).
 set -euo pipefail
@@ -14,7 +15,8 @@ packages=(
 )
 for need in "$@"; do
   case "$need" in
-    test) packages+=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev file lintian) ;;
+    test) packages+=(libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev desktop-file-utils appstream dpkg-dev
+                   file lintian openbox xdotool x11-utils weston qt6-wayland) ;;
     package) packages+=(dpkg-dev file lintian) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;

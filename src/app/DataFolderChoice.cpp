@@ -30,3 +30,16 @@ QString chooseDataFolder(const QString& programFolder, const QStringList& dataLo
 QStringList standardDataLocations() {
     return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
 }
+
+StartFolder chooseStartFolder(const QString& argument, const QString& remembered,
+                              const QString& programFolder, const QStringList& dataLocations) {
+    if (!argument.isEmpty())
+        return {QDir::cleanPath(QFileInfo(argument).absoluteFilePath()), {}};
+    QString note;
+    if (!remembered.isEmpty()) {
+        if (QFileInfo(remembered).isDir())
+            return {QDir::cleanPath(QFileInfo(remembered).absoluteFilePath()), {}};
+        note = QStringLiteral("Папка с каталогами %1 не найдена.").arg(QDir::toNativeSeparators(remembered));
+    }
+    return {chooseDataFolder(programFolder, dataLocations), note};
+}

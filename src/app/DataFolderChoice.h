@@ -16,3 +16,15 @@ QString chooseDataFolder(const QString& programFolder, const QStringList& dataLo
 
 // The user's data folder, then the system's ($XDG_DATA_HOME, then each of $XDG_DATA_DIRS).
 QStringList standardDataLocations();
+
+// The data folder at start-up, and a line for the status line about how it was chosen.
+struct StartFolder {
+    QString folder;
+    QString note; // empty, or why the remembered folder was passed over
+};
+
+// In this order: the folder named on the command line (`argument`, already checked); else the folder
+// remembered from the window (`remembered`) when it is still a folder, and when it is gone a note that
+// says so; else chooseDataFolder.
+StartFolder chooseStartFolder(const QString& argument, const QString& remembered,
+                              const QString& programFolder, const QStringList& dataLocations);

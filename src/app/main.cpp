@@ -1,8 +1,10 @@
 // Rodadiva: a browser for the contents catalogues of a game magazine's cover discs.
 #include "aboutbox/AboutBox.h"
+#include "app/CloseOnSignals.h"
 #include "app/CommandLine.h"
 #include "app/DataFolderChoice.h"
 #include "app/QtTranslation.h"
+#include "mainwindow/FolderSetting.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SettingsKeys.h"
 #include "statusbar/mxStatusBar.h"
@@ -17,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWindow>
 #include <cstdio>
 
 // What start-up found: QT_LOGGING_RULES="rodadiva.startup=true" prints it on standard error.
@@ -47,6 +50,24 @@ void print(std::FILE* stream, const QString& text) {
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
+
+// Says on the start-up log when the window is first shown on the screen, with its size.
+class ExposeLog : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !logged_) {
+            if (auto* window = qobject_cast<QWindow*>(watched); window != nullptr && window->isExposed()) {
+                logged_ = true;
+                qCInfo(startupLog).noquote() << "window exposed:" << window->width() << "x"
+                                             << window->height() << "on" << QGuiApplication::platformName();
+            }
+        }
+        return false;
+    }
+
+private:
+    bool logged_ = false;
+};
 
 } // namespace
 
@@ -86,14 +107,21 @@ int main(int argc, char** argv) {
     const bool translated = installQtTranslation(qtTexts);
     substituteFonts();
 
-    const QString dataFolder =
-        commandLine.folder.isEmpty()
-            ? chooseDataFolder(QCoreApplication::applicationDirPath(), standardDataLocations())
-            : QDir::cleanPath(QFileInfo(commandLine.folder).absoluteFilePath());
-    TForm1 form({QCoreApplication::applicationDirPath() + QLatin1Char('/'), settingsPath(), dataFolder});
+    const StartFolder start = chooseStartFolder(
+        commandLine.folder, commandLine.folder.isEmpty() ? readRememberedFolder(settingsPath()) : QString(),
+        QCoreApplication::applicationDirPath(), standardDataLocations());
+    const QString& dataFolder = start.folder;
+    TForm1 form(
+        {QCoreApplication::applicationDirPath() + QLatin1Char('/'), settingsPath(), dataFolder, start.note});
     TForm2 about(&form);
     form.setAboutBox(&about);
+    if (!closeOnSignals(&form))
+        print(stderr, QStringLiteral(
+                          "rodadiva: TERM, HUP and INT will end the program without saving its settings\n"));
+    ExposeLog exposed;
     form.show();
+    if (QWindow* handle = form.windowHandle())
+        handle->installEventFilter(&exposed);
     qCInfo(startupLog).noquote() << "data folder:" << dataFolder;
     qCInfo(startupLog).noquote() << "discs:" << form.ComboBox1->count()
                                  << "shown:" << form.ComboBox1->currentText();

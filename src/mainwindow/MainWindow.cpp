@@ -3,6 +3,7 @@
 #include "aboutbox/AboutBox.h"
 #include "codes/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/FolderLoad.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -62,6 +64,11 @@ void TForm1::connectControls() {
     connect(N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(J1, &QAction::triggered, this, &TForm1::J1Click);
+    createFolderAction();
+    WindowMover::onHandedToSystem = [form = QPointer<TForm1>(this)](Qt::MouseButton button) {
+        if (form)
+            form->releaseHeldButton(button);
+    };
 
     Image_find->OnClick = [this] { FindClick(); };
     Image_find->OnMouseDown = [this](QMouseEvent*) { Image_findMouseDown(); };
@@ -145,12 +152,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         FormMouseDown(static_cast<QMouseEvent*>(event));
         return watched != mxStatusBar1; // the status bar still sees its own presses
     }
+    // Events sent to a decoration itself rather than through the window.
     if (isDecoration(watched) && mover_.follow(event))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    showEdgeCursor({});
     if (!closing_) {
         closing_ = true;
         FormClose();

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Anchors;
@@ -23,6 +24,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMouseEvent;
+class ProfileFile;
 class Splitter;
 class TContentsTreeView;
 class TFrame_VOZez;
@@ -36,9 +38,10 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     struct Environment {
-        QString appPath;      // the program's folder, ending in "/"
-        QString settingsPath; // the settings file "rodadiva.ini"
-        QString dataFolder{}; // the folder of the catalogues and vozez.dat; empty: appPath + "data"
+        QString appPath;       // the program's folder, ending in "/"
+        QString settingsPath;  // the settings file "rodadiva.ini"
+        QString dataFolder{};  // the folder of the catalogues and vozez.dat; empty: appPath + "data"
+        QString startupNote{}; // a line for the status line at start-up (a remembered folder that is gone)
     };
 
     // Creates the window and runs the whole start-up (FormCreate).
@@ -159,8 +162,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 public:
     // Reading: the text zoom of both panes (MainWindowZoom.cpp), and back and forward through the entries
@@ -219,4 +220,37 @@ private:
     void createKeys();
     void setUpScreenReaderAccess();
     QPointer<QWidget> focusInView_[2]; // the control that had the focus in each view when Ctrl+Tab left it
+
+    // ---- another data folder from the window; the window's edges, size and place -------------------
+public:
+    QAction* OpenFolderAction = nullptr; // "open the catalogue folder" in PopupMenu1, and Ctrl+O
+    // Asks for a folder (chooseFolder) and opens it.
+    void OpenFolderClick();
+    // Reads another data folder as the start-up does, in the background, and remembers it in the
+    // settings file; a folder that cannot be read gets a message box and the catalogues stay.
+    void openDataFolder(const QString& folder);
+    // The folder the catalogues in use were read from.
+    QString dataFolder() const;
+    // A folder is being read.
+    bool loadingFolder() const { return folderLoad_ != nullptr; }
+    // The folder chooser: QFileDialog::getExistingDirectory, opened in the folder in use.
+    std::function<QString(QWidget* parent, const QString& current)> chooseFolder;
+    WindowMover& windowMover() { return mover_; }
+
+private:
+    struct FolderLoad;
+    void createFolderAction();
+    void startFolderLoad(const QString& folder);
+    void finishFolderLoad();
+    void setCatalogueStatus(const QString& text);
+    bool folderDropEvent(QEvent* event);
+    void restoreWindowPlace(const ProfileFile& settings);
+    void saveWindowPlace(ProfileFile& settings) const;
+    void showEdgeCursor(Qt::Edges edges);
+    void releaseHeldButton(Qt::MouseButton button);
+    bool movesWindow(QWidget* control) const;
+    std::unique_ptr<FolderLoad> folderLoad_;
+    Qt::Edges edgeCursor_;                          // the edges whose resize pointer is shown
+    Qt::MouseButton swallowRelease_ = Qt::NoButton; // a resize took this button's press
+    bool resendingMouse_ = false;
 };

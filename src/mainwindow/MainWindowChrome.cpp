@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTextEdit>
@@ -71,7 +72,7 @@ bool TForm1::Image_exit_2WndProc(QEvent* event) {
 }
 
 void TForm1::FormMouseDown(QMouseEvent* event) {
-    mover_.start(this, event->globalPosition());
+    mover_.press(this, event->button(), event->globalPosition());
 }
 
 // The window's own background moves it; a press that a control let pass (beside a check box's caption,
@@ -82,14 +83,8 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void TForm1::mouseMoveEvent(QMouseEvent* event) {
-    if (!mover_.follow(event))
-        QWidget::mouseMoveEvent(event);
-}
-
-void TForm1::mouseReleaseEvent(QMouseEvent* event) {
-    if (!mover_.follow(event))
-        QWidget::mouseReleaseEvent(event);
+bool TForm1::movesWindow(QWidget* control) const {
+    return control == nullptr || isDecoration(control);
 }
 
 void TForm1::Image_exit_2MouseDown() {
@@ -158,29 +153,127 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     PopupMenu1->popup(event->globalPos());
 }
 
+// The window sees every mouse event before the control under the pointer does: the edges resize it, a
+// double click on what moves it maximises or restores it, a right click there opens its menu, and a
+// button the window system took with a move or resize is reported as up from then on.
 bool TForm1::windowMouseEvent(QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return folderDropEvent(event);
+    case QEvent::Leave:
+        showEdgeCursor({});
         return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::RightButton)
-        return false;
-    if (event->type() == QEvent::MouseButtonPress) {
-        menuOnRelease_ = false;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
         return false;
     }
-    if (!menuOnRelease_)
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (const Qt::MouseButton held = WindowMover::heldByWindowSystem();
+        held != Qt::NoButton && !resendingMouse_) {
+        if (press && mouse->button() == held) {
+            WindowMover::buttonPressedAgain(held);
+        } else if (mouse->buttons() & held) {
+            QMouseEvent up(event->type(), mouse->position(), mouse->scenePosition(), mouse->globalPosition(),
+                           mouse->button(), mouse->buttons() & ~held, mouse->modifiers(),
+                           mouse->pointingDevice());
+            resendingMouse_ = true;
+            QCoreApplication::sendEvent(windowHandle(), &up);
+            resendingMouse_ = false;
+            return true;
+        }
+    }
+
+    const bool resizable =
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    const QPoint at = mouse->position().toPoint();
+    const Qt::Edges edges = resizable ? WindowMover::edgesAt(size(), at) : Qt::Edges();
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        if (mover_.follow(event))
+            return true;
+        if (mouse->buttons() == Qt::NoButton)
+            showEdgeCursor(edges);
+        return false;
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::RightButton)
+            menuOnRelease_ = false;
+        if (mouse->button() == Qt::LeftButton && edges) {
+            showEdgeCursor(edges);
+            swallowRelease_ = Qt::LeftButton;
+            mover_.startResize(this, edges, mouse->globalPosition());
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (mouse->button() == Qt::LeftButton && edges) {
+            swallowRelease_ = Qt::LeftButton;
+            return true;
+        }
+        if (mouse->button() == Qt::LeftButton && movesWindow(childAt(at))) {
+            Image_max_2MouseUp();
+            return true;
+        }
+        return false;
+    default:
+        break;
+    }
+
+    // A release.
+    const bool dragged = mover_.draggedSincePress();
+    mover_.follow(event);
+    if (mouse->button() == swallowRelease_) {
+        swallowRelease_ = Qt::NoButton;
+        return true;
+    }
+    if (mouse->button() != Qt::RightButton || !menuOnRelease_)
         return false;
     menuOnRelease_ = false;
+    if (dragged)
+        return false;
     // After the release has reached the control under the pointer.
-    const QPoint at = mouse->globalPosition().toPoint();
+    const QPoint global = mouse->globalPosition().toPoint();
     QMetaObject::invokeMethod(
         this,
-        [this, at] {
+        [this, global] {
             if (isVisible() && !(windowState() & Qt::WindowMinimized))
-                PopupMenu1->popup(at);
+                PopupMenu1->popup(global);
         },
         Qt::QueuedConnection);
     return false;
+}
+
+// The pointer takes the resize shape over the edges, and its own again away from them.
+void TForm1::showEdgeCursor(Qt::Edges edges) {
+    if (edges == edgeCursor_)
+        return;
+    if (edgeCursor_)
+        QGuiApplication::restoreOverrideCursor();
+    if (edges)
+        QGuiApplication::setOverrideCursor(WindowMover::cursorFor(edges));
+    edgeCursor_ = edges;
+}
+
+// The window system took the pointer with this button held, and X11 may never say that it came up: the
+// window is told now, so that the control that was pressed lets the pointer go.
+void TForm1::releaseHeldButton(Qt::MouseButton button) {
+    QWindow* handle = windowHandle();
+    if (handle == nullptr)
+        return;
+    const QPointF global = QCursor::pos();
+    QMouseEvent up(QEvent::MouseButtonRelease, handle->mapFromGlobal(global), global, button,
+                   QGuiApplication::mouseButtons() & ~button, QGuiApplication::keyboardModifiers());
+    resendingMouse_ = true;
+    QCoreApplication::sendEvent(handle, &up);
+    resendingMouse_ = false;
+    showEdgeCursor({});
 }
 
 void TForm1::J1Click() {

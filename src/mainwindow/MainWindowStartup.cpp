@@ -29,11 +29,6 @@ std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
 
-QString dataFolderOf(const TForm1::Environment& environment) {
-    return environment.dataFolder.isEmpty() ? environment.appPath + QStringLiteral("data")
-                                            : environment.dataFolder;
-}
-
 } // namespace
 
 void TForm1::FormCreate() {
@@ -43,6 +38,7 @@ void TForm1::FormCreate() {
     const ProfileFile settings(localPath(environment_.settingsPath));
     Splitter1->setFollowedWidth(
         PaneWidth::orAtStart(settings.readInteger(Settings::Boot, Settings::TreeWidth, PaneWidth::AtStart)));
+    restoreWindowPlace(settings);
     if (settings.readBool(Settings::Boot, Settings::Maximized, false))
         setWindowState(windowState() | Qt::WindowMaximized);
     for (int n = 1; n <= Settings::SearchHistorySize; ++n) {
@@ -57,7 +53,7 @@ void TForm1::FormCreate() {
     IsNumberInStatusLine = settings.readBool(Settings::Options, Settings::NumberInStatusLine, false);
     textZoom_->setPercent(settings.readInteger(Settings::Options, Settings::TextZoom, TextZoom::Normal));
 
-    if (Frame_VOZez1->LoadDatabase(localPath(dataFolderOf(environment_) + QStringLiteral("/vozez.dat")))) {
+    if (Frame_VOZez1->LoadDatabase(localPath(dataFolder() + QStringLiteral("/vozez.dat")))) {
         Image_mag2kod->show();
         delete Image_mag2kod_disabled;
         Image_mag2kod_disabled = nullptr;
@@ -72,17 +68,20 @@ void TForm1::FormCreate() {
             [this] { mxStatusBar1->setFontColor(Palette::cream); });
     SearchInArticles = true;
     loadDiscs();
+    if (!environment_.startupNote.isEmpty())
+        setStatusText(statusText().isEmpty() ? environment_.startupNote
+                                             : environment_.startupNote + QStringLiteral(" ") + statusText());
 }
 
 // The catalogues are read and parsed while the window is built; loadDiscs takes them at its place in the
 // start-up.
 void TForm1::beginLoadingDiscs() {
-    earlyLoad_ = std::make_unique<EarlyLoad>(localPath(dataFolderOf(environment_)));
+    earlyLoad_ = std::make_unique<EarlyLoad>(localPath(dataFolder()));
 }
 
 void TForm1::loadDiscs() {
-    const QString dataFolder = dataFolderOf(environment_);
-    std::vector<CatalogueFile> files = listCatalogueFiles(localPath(dataFolder));
+    const QString folder = dataFolder();
+    std::vector<CatalogueFile> files = listCatalogueFiles(localPath(folder));
     sortNewestFirst(files, [](const CatalogueFile& f) { return std::string_view(f.discName); });
     std::vector<DiscSource> discs;
     discs.reserve(files.size());
@@ -97,8 +96,8 @@ void TForm1::loadDiscs() {
     BuildContentsTree(discOnLine(ComboBox1->currentIndex()));
     // An empty window says why it is empty.
     if (files.empty())
-        setStatusText(QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1")
-                          .arg(QDir::toNativeSeparators(dataFolder)));
+        setStatusText(
+            QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1").arg(QDir::toNativeSeparators(folder)));
 }
 
 void TForm1::FormShow() {
@@ -111,6 +110,7 @@ void TForm1::FormClose() {
     settings.writeInteger(Settings::Boot, Settings::TreeWidth, TreeView1->width());
     settings.writeBool(Settings::Boot, Settings::Maximized,
                        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == Qt::WindowMaximized);
+    saveWindowPlace(settings);
     for (int n = 1; n <= ComboBox2->count(); ++n)
         settings.writeString(Settings::Boot, Settings::FindPrefix + std::to_string(n),
                              toCp1251(ComboBox2->itemText(n - 1)));

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, helpIsInRussianAndNamesEveryOption) {
     const QString help = helpText();
     EXPECT_TRUE(help.startsWith(QStringLiteral("Использование: rodadiva [ПАПКА]\n")));
-    for (const char* option : {"-h, --help", "-v, --version", "ПАПКА", "XDG_DATA_HOME", "XDG_DATA_DIRS"})
+    for (const char* option :
+         {"-h, --help", "-v, --version", "ПАПКА", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+          "Открыть папку\nс каталогами…", "Ctrl+O", "*.gdf или vozez.dat", "запоминается", "rodadiva.ini"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
     EXPECT_TRUE(help.endsWith(QLatin1Char('\n')));
 }

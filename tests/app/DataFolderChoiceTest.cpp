@@ -118,4 +118,51 @@ TEST(StandardDataLocations, userFolderThenEachSystemFolder) {
                                       QStringLiteral("/tmp/rodadiva-b/share")}));
 }
 
+// ---- the order at start-up: the argument, the remembered folder, then the usual search ----------------
+
+struct StartCase {
+    const char* name;
+    QString argument;   // relative to the tree, empty for none
+    QString remembered; // relative to the tree, empty for none
+    std::vector<QString> folders;
+    QString chosen;
+    bool noteAboutRemembered;
+};
+
+class StartFolderOrder : public DataFolderChoiceTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartFolderOrder, argumentThenRememberedThenBesideTheProgramThenXdg) {
+    const StartCase& c = GetParam();
+    for (const QString& folder : c.folders)
+        makeFolder(folder);
+    const auto full = [&](const QString& relative) {
+        return relative.isEmpty() ? QString() : path(relative);
+    };
+    const StartFolder start = chooseStartFolder(
+        full(c.argument), full(c.remembered), path(QStringLiteral("bin")),
+        {path(QStringLiteral("home")), path(QStringLiteral("share1")), path(QStringLiteral("share2"))});
+    EXPECT_EQ(start.folder, QDir::cleanPath(path(c.chosen)));
+    if (c.noteAboutRemembered)
+        EXPECT_EQ(start.note, QStringLiteral("Папка с каталогами %1 не найдена.").arg(path(c.remembered)));
+    else
+        EXPECT_EQ(start.note, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartFolderOrder,
+    ::testing::Values(
+        StartCase{"argumentBeatsRemembered", "arg", "мои", {"arg", "мои", "bin/data"}, "arg", false},
+        StartCase{
+            "rememberedBeatsBesideTheProgram", {}, "мои 漢字", {"мои 漢字", "bin/data"}, "мои 漢字", false},
+        StartCase{"goneRememberedFallsToBesideTheProgram",
+                  {},
+                  "нет",
+                  {"bin/data", "home/rodadiva/data"},
+                  "bin/data",
+                  true},
+        StartCase{
+            "goneRememberedFallsToXdg", {}, "нет", {"share1/rodadiva/data"}, "share1/rodadiva/data", true},
+        StartCase{"nothingRemembered", {}, {}, {"home/rodadiva/data"}, "home/rodadiva/data", false}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
 } // namespace

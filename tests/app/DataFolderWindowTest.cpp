@@ -1,5 +1,6 @@
 // The window reads the folder it is given, and an empty one says so on the status line.
 #include "QtPrinters.h"
+#include "app/DataFolderChoice.h"
 #include "mainwindow/MainWindow.h"
 #include "statusbar/mxStatusBar.h"
 
@@ -67,6 +68,19 @@ TEST_F(DataFolderWindowTest, noDataBesideTheProgramIsNamedToo) {
     start(QString());
     EXPECT_EQ(statusLine(), QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1")
                                 .arg(dir_.filePath(QStringLiteral("app/data"))));
+}
+
+// A remembered folder that is gone: the start-up reads the next folder and its status line says so.
+TEST_F(DataFolderWindowTest, goneRememberedFolderIsNamedOnTheStatusLineAtThatStart) {
+    std::filesystem::copy(std::filesystem::path(RODADIVA_FIXTURES) / "robustness/smoke/data",
+                          dir_.filePath(QStringLiteral("app/data")).toStdString());
+    const QString gone = dir_.filePath(QStringLiteral("флешка/диски"));
+    const StartFolder start = chooseStartFolder({}, gone, dir_.filePath(QStringLiteral("app")), {});
+    form_ = std::make_unique<TForm1>(TForm1::Environment{dir_.filePath(QStringLiteral("app/")),
+                                                         dir_.filePath(QStringLiteral("rodadiva.ini")),
+                                                         start.folder, start.note});
+    EXPECT_EQ(discs().size(), 2) << "the data beside the program";
+    EXPECT_EQ(statusLine(), QStringLiteral("Папка с каталогами %1 не найдена.").arg(gone));
 }
 
 } // namespace

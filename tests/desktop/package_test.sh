@@ -29,7 +29,7 @@ echo "Recommends: $(field Recommends)"
 for needed in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libicu libc6; do
   grep -q "\b$needed" <<<"$depends" || fail "Depends lacks $needed (shlibdeps or the fixed list is off)"
 done
-[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is $(field Recommends)"
+[ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] || fail "Recommends is $(field Recommends)"
 
 # The files, without the folders, against the list kept beside this script.
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort >"$work/files"
@@ -50,6 +50,10 @@ echo "lintian: $(grep -c '^E:' "$work/lintian.log" || true) errors, $(grep -c '^
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+grep -qx 'StartupNotify=true' "$root/usr/share/applications/io.github.rodadiva.Rodadiva.desktop" \
+  || fail "the desktop entry does not ask for startup notification"
+zcat "$root/usr/share/man/man1/rodadiva.1.gz" | grep -q 'rodadiva\.ini' \
+  || fail "the manual page does not name the settings file"
 mkdir -p "$work/config" "$work/home"
 QT_QPA_PLATFORM=xcb XDG_DATA_DIRS="$root/usr/share" XDG_DATA_HOME="$work/home" XDG_CONFIG_HOME="$work/config" \
   QT_LOGGING_RULES="rodadiva.startup=true" "$root/usr/bin/rodadiva" 2>"$work/start.log" &

@@ -38,16 +38,16 @@ TEST_F(Captions, captionsAndMenuItemsAreRussian) {
         EXPECT_EQ(shownText(control), QString::fromUtf8(caption)) << control->objectName().toStdString();
 }
 
-TEST_F(Captions, eachMenuHoldsItsOneItem) {
+TEST_F(Captions, eachMenuHoldsItsItems) {
     start();
-    const std::tuple<QMenu*, QAction*, const char*> menus[] = {
-        {form->PopupMenu1, form->J1, "PopupMenu1"},
-        {form->PopupMenu_RichEdit, form->N1, "PopupMenu_RichEdit"},
-        {form->PopupMenu_TreeView, form->N2, "PopupMenu_TreeView"},
+    const std::tuple<QMenu*, QList<QAction*>, const char*> menus[] = {
+        {form->PopupMenu1, {form->J1, form->OpenFolderAction}, "PopupMenu1"},
+        {form->PopupMenu_RichEdit, {form->N1}, "PopupMenu_RichEdit"},
+        {form->PopupMenu_TreeView, {form->N2}, "PopupMenu_TreeView"},
     };
-    for (const auto& [menu, item, name] : menus) {
+    for (const auto& [menu, items, name] : menus) {
         EXPECT_EQ(menu->objectName(), name);
-        EXPECT_EQ(menu->actions(), QList<QAction*>{item}) << name;
+        EXPECT_EQ(menu->actions(), items) << name;
     }
 }
 

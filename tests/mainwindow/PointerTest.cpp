@@ -251,8 +251,16 @@ TEST_F(WindowPointer, onlyTheDecorationsMoveTheWindow) {
             const QPoint point = place.point(*form);
             ASSERT_FALSE(point.isNull());
             const QPoint before = form->pos();
+            const QRect geometryBefore = form->geometry();
+            const Qt::Edges edges = WindowMover::edgesAt(form->size(), point);
             drag(button, point, QPoint(30, 20));
             closePopups();
+            if (button == Qt::LeftButton && edges) {
+                // The window's outer edge resizes it with the left button.
+                EXPECT_EQ(form->geometry(),
+                          WindowMover::resized(geometryBefore, edges, QPoint(30, 20), form->minimumSize()));
+                continue;
+            }
             EXPECT_EQ(form->pos(), place.moves ? before + QPoint(30, 20) : before);
             if (place.name == std::string_view("Splitter1")) {
                 EXPECT_EQ(form->TreeView1->width(), 300) << "the splitter did not move either";
