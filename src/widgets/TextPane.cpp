@@ -177,6 +177,7 @@ void TextPane::showText(StyledText text, qsizetype inView) {
     filled_ = 0;
     nextLineBreak_ = -1;
     pieceStart_ = 0;
+    pendingCut_ = -1;
     pieceStarts_.clear();
     recutFrom_ = -1;
     inView_ = inView >= 0 && inView < text_.size() ? inView : -1;
@@ -222,6 +223,7 @@ void TextPane::documentChangedElsewhere() {
     filled_ = text_.size();
     nextLineBreak_ = -1;
     pieceStart_ = 0;
+    pendingCut_ = -1;
     pieceStarts_.clear();
     recutFrom_ = -1;
     inView_ = scrollTarget_ = -1;
@@ -342,9 +344,12 @@ void TextPane::fillStep(qsizetype upTo, qint64 budgetNs) {
         return clock.nsecsElapsed() < budgetNs;
     };
     ++ownEdits_;
+    if (pendingCut_ >= 0)
+        finishPendingCut();
     // In batches, each laid out as soon as it is in: left to itself, the document lays out what it has
     // not laid out yet in stretches of up to 200,000 characters at a time. A batch ends where a long
-    // line is to be cut: the cut is made once the piece is laid out.
+    // line is to be cut: the cut is made once the piece is laid out, in the next step when this one's
+    // time is up (making it lays the piece out again).
     while (filled_ < size && more()) {
         QTextCursor cursor(document());
         cursor.movePosition(QTextCursor::End);
@@ -352,7 +357,6 @@ void TextPane::fillStep(qsizetype upTo, qint64 budgetNs) {
         if (filled_ == 0)
             startFirstParagraph(cursor);
         const qsizetype batchEnd = filled_ + BatchCharacters;
-        qsizetype cutAt = -1;
         while (filled_ < size && filled_ < batchEnd && more()) {
             const qsizetype lineEnd = lineEndFrom(filled_);
             const qsizetype end = pieceEnd(pieceStart_, lineEnd);
@@ -363,7 +367,8 @@ void TextPane::fillStep(qsizetype upTo, qint64 budgetNs) {
                     characters += seen - filled_;
                     filled_ = seen;
                 }
-                cutAt = end;
+                pendingCut_ = end;
+                ++paragraphs;
                 break;
             }
             insertRuns(cursor, filled_, end);
@@ -377,15 +382,20 @@ void TextPane::fillStep(qsizetype upTo, qint64 budgetNs) {
             pieceStart_ = filled_;
         }
         cursor.endEditBlock();
-        if (cutAt >= 0) {
-            const qsizetype cut = cutFor(document()->lastBlock(), pieceStart_, cutAt);
-            insertCut(cut);
-            pieceStart_ = cut;
-            ++paragraphs;
-        }
         document()->documentLayout()->blockBoundingRect(document()->lastBlock());
+        if (pendingCut_ >= 0 && (more() || isWhole()))
+            finishPendingCut();
     }
     --ownEdits_;
+}
+
+// Cuts the document's last paragraph, laid out, where the screen line that holds the piece's place of
+// cut begins.
+void TextPane::finishPendingCut() {
+    const qsizetype cut = cutFor(document()->lastBlock(), pieceStart_, pendingCut_);
+    pendingCut_ = -1;
+    insertCut(cut);
+    pieceStart_ = cut;
 }
 
 // The width or the font changed: the cuts are made again, from the top, in the timer's steps.
@@ -418,6 +428,8 @@ void TextPane::recutStep(qint64 budgetNs) {
     const int topOffset = cursorRect(topCursor).top();
 
     ++ownEdits_;
+    if (pendingCut_ >= 0)
+        finishPendingCut();
     while (recutFrom_ >= 0 && clock.nsecsElapsed() < budgetNs) {
         const auto next = std::upper_bound(pieceStarts_.begin(), pieceStarts_.end(), recutFrom_);
         if (next == pieceStarts_.end()) {

@@ -53,7 +53,7 @@ public:
     const StyledText& styledText() const { return text_; }
     bool isWhole() const { return filled_ >= text_.size(); }
     // Whether the text is all in and every cut of a long line is made for the present width and font.
-    bool isSettled() const { return isWhole() && recutFrom_ < 0; }
+    bool isSettled() const { return isWhole() && recutFrom_ < 0 && pendingCut_ < 0; }
     // The character format the pane gives a character of the text, and the one of a line break (the
     // format of the paragraph it opens).
     const QTextCharFormat& formatOf(qsizetype index) const;
@@ -86,6 +86,7 @@ private:
     qsizetype lineEndFrom(qsizetype from);
     qsizetype pieceEnd(qsizetype from, qsizetype lineEnd) const;
     qsizetype cutFor(const QTextBlock& block, qsizetype blockStart, qsizetype ideal);
+    void finishPendingCut();
     void insertCut(qsizetype at);
     void removeCuts(qsizetype after, qsizetype before);
     void recutStep(qint64 budgetNs);
@@ -105,6 +106,7 @@ private:
     qsizetype filled_ = 0;               // characters of text_ in the document
     qsizetype nextLineBreak_ = -1;       // the first '\n' at or after filled_, or text_.size()
     qsizetype pieceStart_ = 0;           // the character of text_ that begins the document's last paragraph
+    qsizetype pendingCut_ = -1;          // where the last paragraph, laid out, is still to be cut
     std::vector<qsizetype> pieceStarts_; // characters of text_ that begin a continuation piece, ascending
     qsizetype recutFrom_ = -1;           // where the cuts are made again for a new width or font
     qreal cutWidth_ = -1;                // the width and font the cuts were made for
