@@ -72,7 +72,7 @@ TEST_F(SearchView, hitsShowThePhraseInRedUntilADiscIsChosen) {
 // A search, with hits or without, empties the article pane, to the eye and to a screen reader.
 TEST_F(SearchView, searchLeavesThePaneEmptyToAScreenReader) {
     start();
-    for (const QString phrase : {QStringLiteral("гонка"), QStringLiteral("нигденет")}) {
+    for (const QString& phrase : {QStringLiteral("гонка"), QStringLiteral("нигденет")}) {
         SCOPED_TRACE(phrase.toStdString());
         search("СТРАТЕГ");
         select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
