@@ -22,6 +22,7 @@ bool TFrame_VOZez::LoadDatabase(const std::filesystem::path& fileName) {
         const QSignalBlocker quiet(ListBox1);
         ListBox1->clear();
         setGameShown(-1);
+        RichEdit1->clearText();
         ListBox1->addItems(names);
     }
     selectGame(0);

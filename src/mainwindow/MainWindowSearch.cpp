@@ -20,7 +20,7 @@ const QString HiddenCommand = QStringLiteral("UowkLckz.Lzxme.Szkxu");
 } // namespace
 
 void TForm1::FindClick() {
-    RichEdit1->clear();
+    RichEdit1->clearText();
     RichEdit1->setUpdatesEnabled(false);
 
     const QString phrase =

@@ -159,19 +159,29 @@ public:
             *startOffset = *endOffset = -1;
             return {};
         }
+        // A run is the characters of one format within a line; a line break is a run of its own, with
+        // the format the pane gives it (that of the paragraph it opens).
         const StyledText& shown = pane()->styledText();
-        const std::uint8_t style = shown.styleAt(offset);
         int from = offset;
         int to = offset + 1;
-        while (from > 0 && shown.styleAt(from - 1) == style && shown.text[from - 1] != QLatin1Char('\n'))
-            --from;
-        while (to < count && shown.styleAt(to) == style && shown.text[to] != QLatin1Char('\n'))
-            ++to;
+        QTextCharFormat format;
+        if (shown.text[offset] == QLatin1Char('\n')) {
+            format = pane()->blockCharFormat(offset);
+        } else {
+            const QTextCharFormat* own = &pane()->formatOf(offset);
+            const auto sameRun = [&](int index) {
+                return shown.text[index] != QLatin1Char('\n') && &pane()->formatOf(index) == own;
+            };
+            while (from > 0 && sameRun(from - 1))
+                --from;
+            while (to < count && sameRun(to))
+                ++to;
+            format = *own;
+        }
         *startOffset = from;
         *endOffset = to;
 
-        const QTextCharFormat format = formatAt(positionOf(offset));
-        const QFont font = format.font();
+        const QFont font = format.font().resolve(pane()->document()->defaultFont());
         std::map<QString, QString> values;
         if (!font.family().isEmpty())
             values[QStringLiteral("font-family")] = QStringLiteral("\"%1\"").arg(escaped(font.family()));

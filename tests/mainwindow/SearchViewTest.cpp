@@ -5,6 +5,7 @@
 #include "widgets/Shape.h"
 #include "widgets/Tag.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +67,24 @@ TEST_F(SearchView, hitsShowThePhraseInRedUntilADiscIsChosen) {
     form->CheckBox3->setChecked(false);
     select({"Демо-версии", "Стратегии", "Звёздный путь"});
     EXPECT_EQ(redText(), "");
+}
+
+// A search, with hits or without, empties the article pane, to the eye and to a screen reader.
+TEST_F(SearchView, searchLeavesThePaneEmptyToAScreenReader) {
+    start();
+    for (const QString& phrase : {QStringLiteral("гонка"), QStringLiteral("нигденет")}) {
+        SCOPED_TRACE(phrase.toStdString());
+        search("СТРАТЕГ");
+        select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form->RichEdit1);
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_GT(accessible->textInterface()->characterCount(), 0);
+        search(phrase);
+        EXPECT_TRUE(form->RichEdit1->document()->toPlainText().isEmpty());
+        EXPECT_EQ(accessible->textInterface()->characterCount(), 0);
+        EXPECT_TRUE(accessible->textInterface()->text(0, 100).isEmpty());
+        EXPECT_TRUE(accessible->text(QAccessible::Value).isEmpty());
+    }
 }
 
 TEST_F(SearchView, titlesOnlyFindsTitlesOnEveryDiscAndColoursNothing) {

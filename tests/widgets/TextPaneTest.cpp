@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -294,7 +297,218 @@ TEST_F(TextPaneTest, aLargeCopyKeepsItsTextWhenThePaneMovesOn) {
         QTextDocument formatted;
         formatted.setHtml(html);
         EXPECT_EQ(formatted.toPlainText(), text);
-        EXPECT_EQ(html.contains(QStringLiteral("font-weight:700")), !movedOn);
+        EXPECT_TRUE(html.contains(QStringLiteral("font-weight:700")));
+        EXPECT_TRUE(html.contains(QStringLiteral("font-style:italic")));
+    }
+}
+
+// Makes the pane read-only and selectable by keyboard, as both panes of the program are, and gives it
+// the keyboard.
+void focusLikeTheProgram(TextPane& pane) {
+    pane.setReadOnly(true);
+    pane.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    pane.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pane));
+    pane.setFocus();
+}
+
+// At every cut of a long line, the screen line before the cut ends where the line wrapped whole would
+// end it: the next piece's first word would not fit after it. So at the width the pane was filled at,
+// and after the width changed.
+TEST_F(TextPaneTest, aLongLineInPiecesWrapsAsTheLineWhole) {
+    const QString text = shortLines(2) + "\n" + letters(7199, true) + "\n" + shortLines(2);
+    pane.showText(styled(text));
+    for (const int width : {400, 523, 377}) {
+        SCOPED_TRACE(width);
+        pane.resize(width, 300);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return pane.isSettled(); }, 60000));
+        EXPECT_EQ(pane.plainText(), text);
+        int cuts = 0;
+        for (QTextBlock block = pane.document()->begin(); block.next().isValid(); block = block.next()) {
+            const QTextBlock next = block.next();
+            if (!next.blockFormat().hasProperty(QTextFormat::UserProperty + 0x5A))
+                continue;
+            ++cuts;
+            const QTextLayout* before = block.layout();
+            const QTextLayout* after = next.layout();
+            ASSERT_TRUE(before != nullptr && after != nullptr);
+            ASSERT_GT(before->lineCount(), 1);
+            const QTextLine last = before->lineAt(before->lineCount() - 1);
+            const QTextLine first = after->lineAt(0);
+            const qreal lineEnd = last.cursorToX(block.length() - 1);
+            const qsizetype wordEnd = next.text().indexOf(u' ');
+            ASSERT_GT(wordEnd, 0);
+            const qreal word = first.cursorToX(static_cast<int>(wordEnd)) - first.cursorToX(0);
+            EXPECT_GT(lineEnd + word, last.x() + last.width())
+                << "cut " << cuts << ": the screen line ends at " << lineEnd << " of "
+                << last.x() + last.width() << ", and the next word is " << word << " wide";
+            EXPECT_LE(block.length() - 1, TextPane::PieceLength);
+        }
+        EXPECT_GE(cuts, 3);
+    }
+}
+
+// Ctrl+End while the pane fills ends with the caret and the view at the end; Ctrl+Home with both at
+// the beginning.
+TEST_F(TextPaneTest, ctrlEndAndCtrlHomeDuringAFillLeaveTheViewThere) {
+    focusLikeTheProgram(pane);
+    const QString text = shortLines(30000);
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+        SCOPED_TRACE(key == Qt::Key_End ? "Ctrl+End" : "Ctrl+Home");
+        pane.showText(styled(text));
+        QTest::qWait(20);
+        QTest::keyClick(pane.windowHandle(), Qt::Key_End, Qt::ControlModifier);
+        if (key == Qt::Key_Home)
+            QTest::keyClick(pane.windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+        ASSERT_FALSE(pane.isWhole()) << "the key came while the pane filled";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return pane.isSettled(); }, 60000));
+        QTest::qWait(20);
+        const QScrollBar* bar = pane.verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        if (key == Qt::Key_End) {
+            EXPECT_EQ(pane.textCursor().position(), pane.document()->characterCount() - 1);
+            EXPECT_EQ(bar->value(), bar->maximum());
+        } else {
+            EXPECT_EQ(pane.textCursor().position(), 0);
+            EXPECT_EQ(bar->value(), 0);
+        }
+    }
+}
+
+// A character to show that is not in yet when the user moves (a key, the wheel, a click) is not
+// scrolled to when it comes in: the pane stays where the user put it.
+TEST_F(TextPaneTest, noJumpToTheCharacterAfterTheUsersMove) {
+    focusLikeTheProgram(pane);
+    const QString text = shortLines(40000);
+    const qsizetype hit = text.indexOf(QStringLiteral("Строка 39000 "));
+    const QPoint inPane = pane.viewport()->mapTo(&pane, QPoint(60, 40));
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"Ctrl+Home", [&] { QTest::keyClick(pane.windowHandle(), Qt::Key_Home, Qt::ControlModifier); }},
+        {"Page Down", [&] { QTest::keyClick(pane.windowHandle(), Qt::Key_PageDown); }},
+        {"the wheel",
+         [&] {
+             QWheelEvent wheel(inPane, pane.mapToGlobal(inPane), QPoint(), QPoint(0, -120), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(pane.windowHandle(), &wheel);
+         }},
+        {"a click", [&] { QTest::mouseClick(pane.windowHandle(), Qt::LeftButton, {}, inPane); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        pane.showText(styled(text), hit);
+        ASSERT_LT(pane.filledLength(), hit) << "the character is not in yet";
+        QTest::qWait(20);
+        move();
+        const int value = pane.verticalScrollBar()->value();
+        ASSERT_LT(value, 2000);
+        ASSERT_FALSE(pane.isWhole()) << "the move came while the pane filled";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return pane.isSettled(); }, 60000));
+        QTest::qWait(20);
+        EXPECT_EQ(pane.verticalScrollBar()->value(), value);
+    }
+}
+
+// A screen reader's runs of one format stop at a format's change and at a line break; the break is a
+// run of its own with the format the pane gives it: the style of its character, or the paragraph
+// format where the pane has one (the codes pane).
+TEST_F(TextPaneTest, aScreenReadersFormatRunsStopAtALineBreak) {
+    const QString text = QStringLiteral("первая ж\nвторая строка Ж");
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    for (const bool paragraphFormat : {false, true}) {
+        for (const std::uint8_t breakStyle : {0, 1}) {
+            SCOPED_TRACE(QStringLiteral("paragraph format %1, break style %2")
+                             .arg(paragraphFormat)
+                             .arg(breakStyle)
+                             .toStdString());
+            StyledText shown{text, std::vector<std::uint8_t>(static_cast<std::size_t>(text.size()), 0)};
+            shown.styles[7] = 1;
+            shown.styles[8] = breakStyle;
+            shown.styles[23] = 1;
+            pane.setParagraphCharFormat(paragraphFormat ? std::optional(underlined) : std::nullopt);
+            pane.showText(shown);
+            QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(&pane)->textInterface();
+            ASSERT_NE(reader, nullptr);
+            struct Run {
+                int offset, start, end;
+                bool bold, underline;
+            };
+            const bool breakBold = !paragraphFormat && breakStyle == 1;
+            const Run runs[] = {
+                {0, 0, 7, false, false},  {7, 7, 8, true, false},    {8, 8, 9, breakBold, paragraphFormat},
+                {9, 9, 23, false, false}, {22, 9, 23, false, false}, {23, 23, 24, true, false},
+            };
+            for (const Run& run : runs) {
+                SCOPED_TRACE(run.offset);
+                int start = -1;
+                int end = -1;
+                const QString attributes = reader->attributes(run.offset, &start, &end);
+                EXPECT_EQ(start, run.start);
+                EXPECT_EQ(end, run.end);
+                EXPECT_EQ(attributes.contains(QStringLiteral("font-weight:bold")), run.bold)
+                    << attributes.toStdString();
+                EXPECT_EQ(attributes.contains(QStringLiteral("text-underline-style")), run.underline)
+                    << attributes.toStdString();
+            }
+        }
+    }
+    pane.setParagraphCharFormat(std::nullopt);
+}
+
+// However the pane is emptied, while it fills or once it is whole, a screen reader reads it empty.
+TEST_F(TextPaneTest, everyWayOfEmptyingThePaneReadsEmpty) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the pane's clear", [this] { pane.clearText(); }},
+        {"QTextEdit::clear", [this] { static_cast<QTextEdit&>(pane).clear(); }},
+        {"an empty plain text", [this] { pane.setPlainText(QString()); }},
+        {"an empty formatted text", [this] { pane.setHtml(QString()); }},
+        {"the document's clear", [this] { pane.document()->clear(); }},
+        {"an empty text shown", [this] { pane.showText({}); }},
+    };
+    for (const bool whole : {true, false}) {
+        for (const auto& [name, empty] : ways) {
+            SCOPED_TRACE(std::string(name) + (whole ? ", once whole" : ", while filling"));
+            if (whole)
+                showWhole(letters(3 * TextPane::PieceLength, true) + "\n" + shortLines(20));
+            else
+                pane.showText(styled(shortLines(20000)));
+            empty();
+            QTest::qWait(20);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pane);
+            QAccessibleTextInterface* reader = accessible->textInterface();
+            ASSERT_NE(reader, nullptr);
+            EXPECT_EQ(reader->characterCount(), 0);
+            EXPECT_TRUE(reader->text(0, 100).isEmpty());
+            EXPECT_TRUE(accessible->text(QAccessible::Value).isEmpty());
+            int start = -1;
+            int end = -1;
+            EXPECT_TRUE(reader->textAtOffset(0, QAccessible::LineBoundary, &start, &end).isEmpty());
+            EXPECT_TRUE(pane.isWhole());
+            EXPECT_TRUE(pane.document()->toPlainText().isEmpty());
+        }
+    }
+}
+
+// A no-break space (Windows-1251 byte A0) is copied as one, in the plain and the formatted copy, in a
+// small copy and in a large one.
+TEST_F(TextPaneTest, aNoBreakSpaceIsCopiedAsOne) {
+    for (const qsizetype size : {qsizetype{10}, qsizetype{100} * 1024}) {
+        SCOPED_TRACE(size);
+        std::string bytes(static_cast<std::size_t>(size), 'a');
+        for (std::size_t k = 3; k < bytes.size(); k += 7)
+            bytes[k] = '\xA0';
+        const StyledText shown = StyledText::fromCp1251(bytes, {});
+        ASSERT_EQ(shown.text[3], QChar::Nbsp);
+        pane.showText(shown);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return pane.isWhole(); }, 60000));
+        pane.selectAll();
+        pane.copy();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->text(), shown.text);
+        QTextDocument formatted;
+        formatted.setHtml(data->html());
+        EXPECT_EQ(formatted.toRawText(), shown.text);
     }
 }
 
