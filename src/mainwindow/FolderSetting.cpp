@@ -17,7 +17,7 @@ QString decodeFolderSetting(std::string_view value) {
 
 QString readRememberedFolder(const QString& settingsPath) {
     const ProfileFile settings(std::filesystem::path(settingsPath.toStdU16String()));
-    return decodeFolderSetting(settings.readString(Settings::Data, Settings::DataFolder, ""));
+    return decodeFolderSetting(settings.readLongString(Settings::Data, Settings::DataFolder, ""));
 }
 
 bool writeRememberedFolder(const QString& settingsPath, const QString& folder, std::string* error) {

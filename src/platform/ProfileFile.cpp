@@ -267,6 +267,12 @@ std::string ProfileFile::readString(std::string_view section, std::string_view k
     return std::string(found.value.substr(0, MaxValueLength));
 }
 
+std::string ProfileFile::readLongString(std::string_view section, std::string_view key,
+                                        std::string_view def) const {
+    const Lookup found = find(text_, trim(section), trim(key));
+    return std::string(found.keyFound ? found.value : def);
+}
+
 int ProfileFile::readInteger(std::string_view section, std::string_view key, int def) const {
     int value = 0;
     const std::string text = readString(section, key, {});

@@ -7,7 +7,8 @@
 //  - integers are decimal, or "0x"/"0X" followed by hexadecimal digits, between blanks or a pair of
 //    quotes where a hand-written file puts them; anything else gives the default;
 //  - booleans are integers compared with 0;
-//  - at most 2047 bytes of a value are read;
+//  - at most 2047 bytes of a value are read (readLongString reads it whole, for the program's own
+//    values that can be longer, such as an encoded folder path);
 //  - a missing file, section or key gives the default;
 //  - writing changes a key's value in place, whatever letter case it was written in, appends a missing
 //    key to its section and a missing section to the end, and keeps every other line as it was.
@@ -29,6 +30,7 @@ public:
 
     bool hasKey(std::string_view section, std::string_view key) const;
     std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
+    std::string readLongString(std::string_view section, std::string_view key, std::string_view def) const;
     int readInteger(std::string_view section, std::string_view key, int def) const;
     bool readBool(std::string_view section, std::string_view key, bool def) const;
 

@@ -274,6 +274,8 @@ TEST(FolderSetting, anyPathComesBackExactlyThroughTheSettingsFile) {
         QStringLiteral("/home/user/Latin Кириллица 漢字 かな/a=b;c d"),
         QStringLiteral("/tmp/%41 100% [x]\t#\\\"'"),
         QStringLiteral("/media/Ελληνικά/ẞ/😀"),
+        // Longer encoded than a classic settings value (2047 bytes): each of these letters takes nine.
+        QStringLiteral("/mnt/") + QString(300, QChar(0x6F22)),
     };
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());

@@ -173,6 +173,8 @@ TEST(ProfileFile, cutsValuesAt2047Bytes) {
     EXPECT_EQ(profile.readString("Boot", "Find1", ""), longValue.substr(0, 2047));
     EXPECT_EQ(profile.readString("Boot", "Find2", ""), exact);
     EXPECT_EQ(profile.readString("Boot", "Find3", ""), "\"" + exact.substr(0, 2046));
+    EXPECT_EQ(profile.readLongString("Boot", "Find1", ""), longValue);
+    EXPECT_EQ(profile.readLongString("Boot", "Missing", "-"), "-");
 }
 
 // Every value the program writes reads back byte for byte, from the text and from the saved file,
