@@ -66,6 +66,11 @@ public:
         control->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([control] { return control->hasFocus(); }));
     }
+    // Switches to the codes view, then focuses one of its controls.
+    template <class Control> void focusInCodes(Control* TFrame_VOZez::*control) {
+        form->Image_mag2kodClick();
+        focus(form->Frame_VOZez1->*control);
+    }
 
     // Searches the articles for the phrase and opens the long article from the hits.
     void openLongArticleWithHits() {
@@ -135,23 +140,13 @@ const KeyCase keyCases[] = {
     {"ShiftF6_articlePaneBackToTree", Qt::SHIFT | Qt::Key_F6,
      [](WindowKeys& t) { t.focus(t.form->RichEdit1); },
      [](WindowKeys& t) { EXPECT_EQ(t.focused(), t.form->TreeView1); }},
-    {"F6_codesFilterBoxToGameList", Qt::Key_F6,
-     [](WindowKeys& t) {
-         t.form->Image_mag2kodClick();
-         t.focus(t.form->Frame_VOZez1->Edit1);
-     },
+    {"F6_codesFilterBoxToGameList", Qt::Key_F6, [](WindowKeys& t) { t.focusInCodes(&TFrame_VOZez::Edit1); },
      [](WindowKeys& t) { EXPECT_EQ(t.focused(), t.form->Frame_VOZez1->ListBox1); }},
     {"F6_codesGameListToCodesPane", Qt::Key_F6,
-     [](WindowKeys& t) {
-         t.form->Image_mag2kodClick();
-         t.focus(t.form->Frame_VOZez1->ListBox1);
-     },
+     [](WindowKeys& t) { t.focusInCodes(&TFrame_VOZez::ListBox1); },
      [](WindowKeys& t) { EXPECT_EQ(t.focused(), t.form->Frame_VOZez1->RichEdit1); }},
     {"ShiftF6_codesFilterBoxBackToCodesPane", Qt::SHIFT | Qt::Key_F6,
-     [](WindowKeys& t) {
-         t.form->Image_mag2kodClick();
-         t.focus(t.form->Frame_VOZez1->Edit1);
-     },
+     [](WindowKeys& t) { t.focusInCodes(&TFrame_VOZez::Edit1); },
      [](WindowKeys& t) { EXPECT_EQ(t.focused(), t.form->Frame_VOZez1->RichEdit1); }},
     {"F3_selectsTheFirstHitFromTheTop", Qt::Key_F3, [](WindowKeys& t) { t.openLongArticleWithHits(); },
      [](WindowKeys& t) {
@@ -229,16 +224,10 @@ const KeyCase keyCases[] = {
     {"MenuKey_elsewhereOpensTheWindowMenu", Qt::Key_Menu, [](WindowKeys& t) { t.focus(t.form->CheckBox2); },
      [](WindowKeys& t) { EXPECT_EQ(t.shownMenu(), t.form->PopupMenu1); }},
     {"ShiftF10_inTheGameListOpensItsCopyMenu", Qt::SHIFT | Qt::Key_F10,
-     [](WindowKeys& t) {
-         t.form->Image_mag2kodClick();
-         t.focus(t.form->Frame_VOZez1->ListBox1);
-     },
+     [](WindowKeys& t) { t.focusInCodes(&TFrame_VOZez::ListBox1); },
      [](WindowKeys& t) { EXPECT_EQ(t.shownMenu(), t.form->Frame_VOZez1->PopupMenu_FRM_ListBox); }},
     {"ShiftF10_inTheCodesPaneOpensItsCopyMenu", Qt::SHIFT | Qt::Key_F10,
-     [](WindowKeys& t) {
-         t.form->Image_mag2kodClick();
-         t.focus(t.form->Frame_VOZez1->RichEdit1);
-     },
+     [](WindowKeys& t) { t.focusInCodes(&TFrame_VOZez::RichEdit1); },
      [](WindowKeys& t) { EXPECT_EQ(t.shownMenu(), t.form->Frame_VOZez1->PopupMenu_FRM_RichEdit); }},
     {"CtrlQ_closesTheWindowAndSavesTheSettings", Qt::CTRL | Qt::Key_Q,
      [](WindowKeys& t) {

@@ -14,18 +14,8 @@ for tool in openbox xdotool; do
   fi
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/app" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/app/rodadiva"
-cp -r "$fixture/data" "$work/app/data"
-cp "$fixture/rodadiva.ini" "$work/config/rodadiva.ini"
+# shellcheck source=sandbox.sh
+source "$(dirname "$0")/sandbox.sh"
 
 fail() {
   echo "openbox test: $*" >&2

@@ -11,18 +11,8 @@ if ! command -v weston >/dev/null; then
   exit 77
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/app" "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$program" "$work/app/rodadiva"
-cp -r "$fixture/data" "$work/app/data"
-cp "$fixture/rodadiva.ini" "$work/config/rodadiva.ini"
+# shellcheck source=sandbox.sh
+source "$(dirname "$0")/sandbox.sh"
 export XDG_RUNTIME_DIR="$work/runtime"
 socket="rodadiva-test-$$"
 
