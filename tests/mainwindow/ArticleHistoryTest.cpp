@@ -57,13 +57,6 @@ TEST(ArticleHistoryList, keepsTheLast100Entries) {
 
 class HistoryThroughWindow : public WindowFixture {
 protected:
-    void showWindow() {
-        form->resize(800, 600);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
     QWindow* window() const { return form->windowHandle(); }
     QPoint at(const QWidget* control) const { return control->mapTo(form.get(), control->rect().center()); }
     QString current() const { return form->TreeView1->currentIndex().data().toString(); }
@@ -109,7 +102,7 @@ protected:
 
 TEST_P(HistoryWays, backTwiceForwardOnceThenANewChoiceDropsTheForwardPart) {
     start();
-    showWindow();
+    showActive();
     const QStringList a{"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"};
     const QStringList b{"CD 2) Второй", "Демо-версии", "Стратегии", "Танки"};
     const QStringList c{"CD 2) Второй", "Утилиты"};
@@ -150,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(KeysAndMouse, HistoryWays, ::testing::ValuesIn(ways),
 
 TEST_F(HistoryThroughWindow, aDoubleClickOfTheBackButtonGoesBackTwoEntries) {
     start();
-    showWindow();
+    showActive();
     search("а");
     select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
     select({"CD 2) Второй", "Демо-версии", "Стратегии", "Танки"});
@@ -172,7 +165,7 @@ class HistoryNewTree : public HistoryThroughWindow, public ::testing::WithParamI
 
 TEST_P(HistoryNewTree, startsANewHistory) {
     start();
-    showWindow();
+    showActive();
     select({"Игры", "Гонки", "Быстрая трасса"});
     select({"От редакции"});
     ASSERT_EQ(form->articleHistory().entries().size(), 2u);
@@ -202,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Trees, HistoryNewTree, ::testing::ValuesIn(newTrees),
 
 TEST_F(HistoryThroughWindow, nothingInTheCodesView) {
     start();
-    showWindow();
+    showActive();
     select({"Игры", "Гонки", "Быстрая трасса"});
     select({"От редакции"});
     form->Image_mag2kodClick();

@@ -51,11 +51,7 @@ public:
 
     void open() {
         start();
-        form->resize(800, 600);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        showActive();
     }
 
     void key(QKeyCombination combination) {

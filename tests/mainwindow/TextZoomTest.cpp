@@ -41,13 +41,6 @@ struct Hands {
 
 class TextZoomThroughWindow : public WindowFixture {
 protected:
-    void showWindow() {
-        form->resize(800, 600);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
     Hands hands() const { return {*form}; }
     int percent() const { return form->textZoom()->percent(); }
     int articleFontPixels() const { return form->RichEdit1->font().pixelSize(); }
@@ -116,7 +109,7 @@ class TextZoomTable : public TextZoomThroughWindow, public ::testing::WithParamI
 
 TEST_P(TextZoomTable, stepsBothPanes) {
     start();
-    showWindow();
+    showActive();
     form->textZoom()->setPercent(GetParam().from);
     focusArticlePane();
     GetParam().act(hands());
@@ -130,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(KeysAndWheel, TextZoomTable, ::testing::ValuesIn(zoomCa
 
 TEST_F(TextZoomThroughWindow, stopsAt50And400Percent) {
     start();
-    showWindow();
+    showActive();
     focusArticlePane();
     std::vector<int> levels;
     for (int k = 0; k < 10; ++k) {
@@ -152,7 +145,7 @@ TEST_F(TextZoomThroughWindow, stopsAt50And400Percent) {
 
 TEST_F(TextZoomThroughWindow, levelIsSavedOnCloseAndTakenAtStart) {
     start();
-    showWindow();
+    showActive();
     focusArticlePane();
     for (int k = 0; k < 3; ++k)
         hands().key(Qt::Key_Plus);
@@ -228,7 +221,7 @@ void expectIndentAt200(const TextPane& pane) {
 
 TEST_F(TextZoomThroughWindow, everyArticleStyleAndTheIndentScaleTo200Percent) {
     start();
-    showWindow();
+    showActive();
     form->ComboBox2->setEditText("стратег");
     form->FindClick();
     select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
@@ -245,7 +238,7 @@ TEST_F(TextZoomThroughWindow, everyArticleStyleAndTheIndentScaleTo200Percent) {
 
 TEST_F(TextZoomThroughWindow, everyCodesStyleAndTheIndentScaleTo200Percent) {
     start();
-    showWindow();
+    showActive();
     form->Image_mag2kodClick();
     form->Frame_VOZez1->ListBox1->setCurrentRow(0);
     form->Frame_VOZez1->raiseListBox1MouseUp();

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QTest>
 #include <QTreeView>
 #include <filesystem>
 
@@ -87,4 +88,12 @@ void WindowFixture::select(const QStringList& path) {
     const QModelIndex node = findNode(path);
     ASSERT_TRUE(node.isValid()) << path.join(QStringLiteral("/")).toStdString();
     form->TreeView1->setCurrentIndex(node);
+}
+
+void WindowFixture::showActive() {
+    form->resize(800, 600);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }

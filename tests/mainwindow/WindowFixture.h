@@ -18,6 +18,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void start();
+    // Shows the window at 800 × 600 and waits until it is exposed and active, as keys sent through it
+    // need.
+    void showActive();
 
     QString settingsPath() const;
     QString appPath() const;
