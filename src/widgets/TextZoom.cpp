@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -106,9 +107,23 @@ void TextZoom::apply(const Pane& entry) const {
     if (pane->verticalScrollBar()->value() > 0)
         inView =
             pane->textIndex(pane->cursorForPosition(QPoint(0, 2 * pane->fontMetrics().height())).position());
+    const QTextCursor cursor = pane->textCursor();
+    const bool keepSelection = cursor.hasSelection() && pane->styledText().size() <= KeepsSelectionUpTo;
+    const qsizetype anchor = keepSelection ? pane->textIndex(cursor.anchor()) : 0;
+    const qsizetype position = keepSelection ? pane->textIndex(cursor.position()) : 0;
     StyledText text = pane->styledText();
     pane->clearText();
     pane->setProperty(TextZoomProperty, factor);
     pane->setFont(font);
     pane->showText(std::move(text), inView);
+    if (keepSelection) {
+        // Selected again where the view now is: selecting would otherwise scroll to the selection's end.
+        pane->fillWhole();
+        const int top = pane->verticalScrollBar()->value();
+        QTextCursor selection(pane->document());
+        selection.setPosition(pane->documentPosition(anchor));
+        selection.setPosition(pane->documentPosition(position), QTextCursor::KeepAnchor);
+        pane->setTextCursor(selection);
+        pane->verticalScrollBar()->setValue(top);
+    }
 }

@@ -24,6 +24,9 @@ public:
     static constexpr int Normal = 100;
     // The wheel's turn that makes one step (one notch of a common mouse).
     static constexpr int WheelStep = 120;
+    // A selection survives a zoom in a text of at most this many characters, which is put in whole at
+    // once to select it again; in a longer one, which fills in steps, it is dropped.
+    static constexpr qsizetype KeepsSelectionUpTo = 256 * 1024;
 
     explicit TextZoom(QObject* parent = nullptr);
 

@@ -6,7 +6,9 @@
 #include "codes/CodesFrame.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -141,6 +143,28 @@ TEST_F(TextZoomThroughWindow, stopsAt50And400Percent) {
     EXPECT_EQ(articleFontPixels(), 7);
     hands().wheel(form->RichEdit1, -120 * 5);
     EXPECT_EQ(percent(), 50);
+}
+
+// A selection made with the keys is the same text after each zoom step, and Ctrl+C copies it.
+TEST_F(TextZoomThroughWindow, aSelectionStaysSelectedThroughTheZoom) {
+    start();
+    showActive();
+    form->ComboBox2->setEditText("стратег");
+    form->FindClick();
+    select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
+    focusArticlePane();
+    ASSERT_FALSE(form->RichEdit1->plainText().isEmpty());
+    hands().key(Qt::Key_Home);
+    for (int k = 0; k < 3; ++k)
+        hands().key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString selected = form->RichEdit1->textCursor().selectedText();
+    ASSERT_FALSE(selected.isEmpty());
+    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) {
+        hands().key(key);
+        EXPECT_EQ(form->RichEdit1->textCursor().selectedText(), selected) << "after the key " << key;
+    }
+    hands().key(Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), selected);
 }
 
 TEST_F(TextZoomThroughWindow, levelIsSavedOnCloseAndTakenAtStart) {
