@@ -192,7 +192,10 @@ void TextPane::showText(StyledText text, qsizetype inView) {
 
     ++ownEdits_;
     document()->clear();
-    fillStep(inView_ >= 0 ? std::min(inView_ + ScreenCharacters, LongestFirstFill) : 0, 0);
+    // A character to keep in view is filled up to at once when it lies within the longest first fill;
+    // one beyond it is reached by the steps, and filling toward it now would only delay the first screen.
+    const bool inViewAtOnce = inView_ >= 0 && inView_ + ScreenCharacters <= LongestFirstFill;
+    fillStep(inViewAtOnce ? inView_ + ScreenCharacters : 0, 0);
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
     --ownEdits_;
