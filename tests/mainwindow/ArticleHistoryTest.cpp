@@ -63,18 +63,6 @@ protected:
     QString pane() const { return form->RichEdit1->plainText(); }
     // The entry and its article, "caption|article".
     QString shown() const { return current() + "|" + pane(); }
-    void search(const QString& phrase) {
-        form->ComboBox2->setEditText(phrase);
-        form->FindClick();
-    }
-    QString redText() const {
-        QString out;
-        for (QTextBlock block = form->RichEdit1->document()->begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().foreground().color() == QColor(255, 0, 0))
-                    out += it.fragment().text() + "|";
-        return out;
-    }
 };
 
 struct Way {

@@ -28,11 +28,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    void search(const QString& phrase) {
-        form->ComboBox2->setEditText(phrase);
-        form->FindClick();
-    }
-
     // The text of the pane's first visible line.
     QString topLine() const { return form->RichEdit1->cursorForPosition(QPoint(20, 2)).block().text(); }
 };

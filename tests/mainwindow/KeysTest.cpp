@@ -70,10 +70,15 @@ public:
 
     // Searches the articles for the phrase and opens the long article from the hits.
     void openLongArticleWithHits() {
-        form->ComboBox2->setEditText(QStringLiteral("пароль"));
-        form->FindClick();
+        search(QStringLiteral("пароль"));
         select({"CD 3) Длинный", "Длинная статья"});
         ASSERT_TRUE(QTest::qWaitFor([this] { return form->RichEdit1->isWhole(); }));
+    }
+    // The same article with its first hit selected by F3.
+    void openAtTheFirstHit() {
+        openLongArticleWithHits();
+        key(Qt::Key_F3);
+        ASSERT_EQ(selectedLine(), HitLines[0]);
     }
 
     QString selected() const { return form->RichEdit1->textCursor().selectedText(); }
@@ -160,23 +165,14 @@ const KeyCase keyCases[] = {
          EXPECT_EQ(t.selectedLine(), HitLines[0]);
          EXPECT_TRUE(t.selectionInView());
      }},
-    {"F3_selectsTheNextHitAndScrollsItIntoView", Qt::Key_F3,
-     [](WindowKeys& t) {
-         t.openLongArticleWithHits();
-         t.key(Qt::Key_F3);
-         ASSERT_EQ(t.selectedLine(), HitLines[0]);
-     },
+    {"F3_selectsTheNextHitAndScrollsItIntoView", Qt::Key_F3, [](WindowKeys& t) { t.openAtTheFirstHit(); },
      [](WindowKeys& t) {
          EXPECT_EQ(t.selected(), QStringLiteral("пароль"));
          EXPECT_EQ(t.selectedLine(), HitLines[1]);
          EXPECT_TRUE(t.selectionInView());
      }},
     {"ShiftF3_goesFromTheFirstHitRoundToTheLast", Qt::SHIFT | Qt::Key_F3,
-     [](WindowKeys& t) {
-         t.openLongArticleWithHits();
-         t.key(Qt::Key_F3);
-         ASSERT_EQ(t.selectedLine(), HitLines[0]);
-     },
+     [](WindowKeys& t) { t.openAtTheFirstHit(); },
      [](WindowKeys& t) {
          EXPECT_EQ(t.selected(), QStringLiteral("пароль"));
          EXPECT_EQ(t.selectedLine(), HitLines[2]);

@@ -31,14 +31,6 @@ protected:
             result << form->ComboBox2->itemText(i);
         return result;
     }
-    QString redText() const {
-        QString out;
-        for (QTextBlock block = form->RichEdit1->document()->begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().foreground().color() == QColor(255, 0, 0))
-                    out += it.fragment().text() + "|";
-        return out;
-    }
 };
 
 TEST_F(SearchView, enterShowsHitsUnderTheirDiscsOneLevelDeeper) {

@@ -149,8 +149,7 @@ TEST_F(TextZoomThroughWindow, stopsAt50And400Percent) {
 TEST_F(TextZoomThroughWindow, aSelectionStaysSelectedThroughTheZoom) {
     start();
     showActive();
-    form->ComboBox2->setEditText("стратег");
-    form->FindClick();
+    search("стратег");
     select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
     focusArticlePane();
     ASSERT_FALSE(form->RichEdit1->plainText().isEmpty());
@@ -246,8 +245,7 @@ void expectIndentAt200(const TextPane& pane) {
 TEST_F(TextZoomThroughWindow, everyArticleStyleAndTheIndentScaleTo200Percent) {
     start();
     showActive();
-    form->ComboBox2->setEditText("стратег");
-    form->FindClick();
+    search("стратег");
     select({"CD 2) Второй", "Демо-версии", "Стратегии", "Звёздный путь"});
     focusArticlePane();
     for (int k = 0; k < 5; ++k)

@@ -2,9 +2,12 @@
 
 #include "widgets/TextCodec.h"
 
+#include <QColor>
+#include <QComboBox>
 #include <QFile>
 #include <QFont>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeView>
 #include <filesystem>
 
@@ -96,4 +99,18 @@ void WindowFixture::showActive() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowFixture::search(const QString& phrase) {
+    form->ComboBox2->setEditText(phrase);
+    form->FindClick();
+}
+
+QString WindowFixture::redText() const {
+    QString out;
+    for (QTextBlock block = form->RichEdit1->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().foreground().color() == QColor(255, 0, 0))
+                out += it.fragment().text() + "|";
+    return out;
 }

@@ -33,6 +33,10 @@ protected:
     QStringList captions(const QModelIndex& parent = {}) const;
     QModelIndex findNode(const QStringList& path) const;
     void select(const QStringList& path);
+    // A search for the phrase, as the search button starts it.
+    void search(const QString& phrase);
+    // The red runs of the article pane, each followed by "|".
+    QString redText() const;
 
     QTemporaryDir dir_;
     std::unique_ptr<TForm1> form;
