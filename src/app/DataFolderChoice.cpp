@@ -1,17 +1,22 @@
 #include "app/DataFolderChoice.h"
 
+#include "platform/DataFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 QString checkFolderArgument(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.exists())
+    switch (folderProblem(std::filesystem::path(folder.toStdU16String()))) {
+    case FolderProblem::Missing:
         return QStringLiteral("rodadiva: папка «%1» не найдена").arg(folder);
-    if (!info.isDir())
+    case FolderProblem::NotAFolder:
         return QStringLiteral("rodadiva: «%1» не папка").arg(folder);
-    if (!info.isReadable() || !info.isExecutable())
+    case FolderProblem::Unreadable:
         return QStringLiteral("rodadiva: папку «%1» нельзя прочитать").arg(folder);
+    case FolderProblem::None:
+        break;
+    }
     return {};
 }
 

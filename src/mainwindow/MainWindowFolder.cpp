@@ -8,6 +8,7 @@
 #include "mainwindow/FolderLoad.h"
 #include "mainwindow/FolderSetting.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/DataFolder.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/TextCodec.h"
@@ -37,15 +38,18 @@ std::filesystem::path localPath(const QString& path) {
 }
 
 // What is wrong with a folder to be read, in Russian, naming it; empty when it will do.
-QString folderProblem(const QString& folder) {
-    const QFileInfo info(folder);
+QString folderProblemText(const QString& folder) {
     const QString shown = QDir::toNativeSeparators(folder);
-    if (!info.exists())
+    switch (folderProblem(localPath(folder))) {
+    case FolderProblem::Missing:
         return QStringLiteral("Папка «%1» не найдена.").arg(shown);
-    if (!info.isDir())
+    case FolderProblem::NotAFolder:
         return QStringLiteral("«%1» не папка.").arg(shown);
-    if (!info.isReadable() || !info.isExecutable())
+    case FolderProblem::Unreadable:
         return QStringLiteral("Папку «%1» нельзя прочитать.").arg(shown);
+    case FolderProblem::None:
+        break;
+    }
     return {};
 }
 
@@ -104,7 +108,7 @@ void TForm1::OpenFolderClick() {
 }
 
 void TForm1::openDataFolder(const QString& folder) {
-    const QString problem = folderProblem(folder);
+    const QString problem = folderProblemText(folder);
     if (!problem.isEmpty()) {
         auto* box =
             new QMessageBox(QMessageBox::Warning, QStringLiteral("Rodadiva"), problem, QMessageBox::Ok, this);

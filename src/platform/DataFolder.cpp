@@ -185,6 +185,19 @@ std::size_t readWholeFileInto(const fs::path& path, const FileRoom& room) {
     return filled;
 }
 
+FolderProblem folderProblem(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (!fs::exists(status))
+        return FolderProblem::Missing;
+    if (!fs::is_directory(status))
+        return FolderProblem::NotAFolder;
+    // Listing it needs reading, opening its files needs searching.
+    if (::access(folder.c_str(), R_OK | X_OK) != 0)
+        return FolderProblem::Unreadable;
+    return FolderProblem::None;
+}
+
 std::string readWholeFile(const fs::path& path) {
     std::string text;
     const std::size_t size = readWholeFileInto(path, [&](std::size_t room, std::size_t) {

@@ -17,6 +17,10 @@ struct CatalogueFile {
 // unreadable or not a folder lists nothing. Never throws.
 std::vector<CatalogueFile> listCatalogueFiles(const std::filesystem::path& dataFolder);
 
+// What keeps a path from being read as a data folder (links followed).
+enum class FolderProblem { None, Missing, NotAFolder, Unreadable };
+FolderProblem folderProblem(const std::filesystem::path& folder);
+
 // Reads a whole file into memory; a file that cannot be read gives an empty text. The file is read,
 // not mapped, so that it may change or vanish afterwards without harm.
 std::string readWholeFile(const std::filesystem::path& path);
