@@ -8,9 +8,6 @@
 
 namespace {
 
-using sbtest::Cream;
-using sbtest::Navy;
-
 constexpr QChar Ellipsis = u'\u2026';
 
 // What the panel should show, found the slow way: the whole path if it fits; else the longest beginning
@@ -32,27 +29,6 @@ QString expectedShown(const QString& path, const QFontMetrics& metrics, int widt
     return last;
 }
 
-// A navy bar with one panel of the given style and width, drawing with a crisp cream font.
-struct PathBar {
-    TmxStatusBar bar;
-    TmxStatusPanel* panel;
-
-    PathBar(TStatusPanelStyle style, const QString& text, int width) {
-        bar.resize(width, 19);
-        bar.setColor(Navy);
-        bar.setFont(sbtest::crispFont());
-        bar.setFontColor(Cream);
-        panel = bar.Panels()->Add();
-        panel->setStyle(style);
-        panel->setText(text);
-        panel->setColor(Navy);
-        panel->setBevel(pbNone);
-        panel->setWidth(width);
-    }
-    // The width the text is given: the panel less a pixel on either side.
-    int textWidth() const { return bar.PanelDrawRect(0).width() - 2; }
-};
-
 struct PathCase {
     const char16_t* path;
     int panelWidth;
@@ -70,11 +46,10 @@ TEST_P(PathEllipsisPanel, keepsTheLastPartAndShortensTheMiddle) {
     const QFontMetrics metrics(sbtest::crispFont());
     ASSERT_TRUE(metrics.inFont(Ellipsis));
 
-    PathBar shortened(psPathEllipsis, path, c.panelWidth);
+    sbtest::TextBar shortened(psPathEllipsis, path, c.panelWidth);
     const QString expected = expectedShown(path, metrics, shortened.textWidth());
-    PathBar plain(psText, expected, c.panelWidth);
-    EXPECT_TRUE(sbtest::render(shortened.bar) == sbtest::render(plain.bar))
-        << "not drawn as " << expected.toStdString();
+    sbtest::TextBar plain(psText, expected, c.panelWidth);
+    EXPECT_TRUE(shortened.image() == plain.image()) << "not drawn as " << expected.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StatusBarPathEllipsis, pathOfAMillionCharactersKeepsItsLastPart) {
     const QString path = QString(1'000'000, QLatin1Char('x')) + QStringLiteral("\\ The long article");
     const QFontMetrics metrics(sbtest::crispFont());
-    PathBar shortened(psPathEllipsis, path, 200);
+    sbtest::TextBar shortened(psPathEllipsis, path, 200);
     const QString expected = expectedShown(path, metrics, shortened.textWidth());
     ASSERT_TRUE(expected.endsWith(QStringLiteral("x\u2026\\ The long article")));
-    PathBar plain(psText, expected, 200);
-    EXPECT_TRUE(sbtest::render(shortened.bar) == sbtest::render(plain.bar));
+    sbtest::TextBar plain(psText, expected, 200);
+    EXPECT_TRUE(shortened.image() == plain.image());
 }
 
 } // namespace

@@ -111,4 +111,17 @@ bool showAndSettle(QWidget& widget) {
     return true;
 }
 
+TextBar::TextBar(TStatusPanelStyle style, const QString& text, int width) {
+    bar.resize(width, 19);
+    bar.setColor(Navy);
+    bar.setFont(crispFont());
+    bar.setFontColor(Cream);
+    panel = bar.Panels()->Add();
+    panel->setStyle(style);
+    panel->setText(text);
+    panel->setColor(Navy);
+    panel->setBevel(pbNone);
+    panel->setWidth(width);
+}
+
 } // namespace sbtest

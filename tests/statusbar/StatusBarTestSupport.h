@@ -48,6 +48,18 @@ QRect inkOf(const QImage& image, const QRect& area, const QColor& color);
 // Bounding box of the pixels inside area that differ from background.
 QRect inkNot(const QImage& image, const QRect& area, const QColor& background);
 
+// A navy bar with one panel of the given style as wide as the bar, drawing with a crisp cream font.
+struct TextBar {
+    TmxStatusBar bar;
+    TmxStatusPanel* panel;
+
+    explicit TextBar(TStatusPanelStyle style = psText, const QString& text = {}, int width = 300);
+    QRect area() const { return bar.PanelDrawRect(0); }
+    // The width the text is given: the panel less a pixel on either side.
+    int textWidth() const { return area().width() - 2; }
+    QImage image() { return render(bar); }
+};
+
 // Shows the widget as a window and waits until it is exposed and its first paints are done.
 bool showAndSettle(QWidget& widget);
 

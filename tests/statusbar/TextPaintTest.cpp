@@ -11,31 +11,11 @@ namespace {
 
 using sbtest::Cream;
 using sbtest::Navy;
+using sbtest::TextBar;
 
 QColor grayText() {
     return QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
 }
-
-// A navy bar with one wide panel, drawing with a crisp cream font.
-struct TextBar {
-    TmxStatusBar bar;
-    TmxStatusPanel* panel;
-
-    explicit TextBar(TStatusPanelStyle style = psText, const QString& text = {}) {
-        bar.resize(300, 19);
-        bar.setColor(Navy);
-        bar.setFont(sbtest::crispFont());
-        bar.setFontColor(Cream);
-        panel = bar.Panels()->Add();
-        panel->setStyle(style);
-        panel->setText(text);
-        panel->setColor(Navy);
-        panel->setBevel(pbNone);
-        panel->setWidth(300);
-    }
-    QRect area() const { return bar.PanelDrawRect(0); }
-    QImage image() { return sbtest::render(bar); }
-};
 
 TEST(StatusBarText, ampersandIsDrawnAsItself) {
     TextBar plain(psText, QStringLiteral("x"));
