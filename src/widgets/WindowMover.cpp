@@ -117,12 +117,16 @@ bool WindowMover::begin(QPoint globalNow) {
         }
     }
     moving_ = true;
+    followTo(globalNow);
+    return true;
+}
+
+void WindowMover::followTo(QPoint globalNow) {
     if (edges_)
         window_->setGeometry(
             resized(geometryAtPress_, edges_, globalNow - pressGlobal_, window_->minimumSize()));
     else
         window_->move(windowAtPress_ + globalNow - pressGlobal_);
-    return true;
 }
 
 bool WindowMover::follow(QEvent* event) {
@@ -154,10 +158,6 @@ bool WindowMover::follow(QEvent* event) {
     }
     if (!window_)
         return false;
-    if (edges_)
-        window_->setGeometry(
-            resized(geometryAtPress_, edges_, global - pressGlobal_, window_->minimumSize()));
-    else
-        window_->move(windowAtPress_ + global - pressGlobal_);
+    followTo(global);
     return true;
 }

@@ -71,6 +71,8 @@ public:
 
 private:
     bool begin(QPoint globalNow);
+    // The window moved, or resized at the pressed edges, by the pointer's way since the press.
+    void followTo(QPoint globalNow);
 
     QPointer<QWidget> window_;
     Qt::MouseButton button_ = Qt::NoButton;
