@@ -1,7 +1,7 @@
 #include "CorpusGenerator.h"
 
 #include "Vocabulary.h"
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "Vocabulary.h"
 
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 
 namespace {
 

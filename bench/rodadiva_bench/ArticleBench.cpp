@@ -3,7 +3,7 @@
 #include "Benchmarks.h"
 #include "catalogue/ArticleMarkup.h"
 #include "mainwindow/ArticleView.h"
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 #include "widgets/TextPane.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,7 @@
 #include "BenchCorpus.h"
 
-#include "catalogue/CatalogueFile.h"
-#include "catalogue/EarlyLoad.h"
-#include "platform/DataFolder.h"
+#include "catalogue/CatalogueLoad.h"
+#include "textfiles/DataFolder.h"
 
 #include <fstream>
 #include <iostream>

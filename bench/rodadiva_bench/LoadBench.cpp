@@ -3,8 +3,8 @@
 #include "BenchCorpus.h"
 #include "Benchmarks.h"
 #include "MemoryProbe.h"
-#include "catalogue/CatalogueFile.h"
-#include "platform/DataFolder.h"
+#include "catalogue/CatalogueLoad.h"
+#include "textfiles/DataFolder.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

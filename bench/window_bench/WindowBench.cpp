@@ -8,10 +8,10 @@
 // loop. Work the pane leaves for later (filling and laying out beyond the first screen) runs from the
 // event loop afterwards; the counter longest_step_ms is the longest single turn of the loop it took,
 // whole_ms the time until the pane held the whole text.
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 #include "widgets/TextZoom.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // program builds from its entries: the merged catalogue, the search and the contents tree.
 #include "Invariant.h"
 #include "TreeCheck.h"
-#include "catalogue/CatalogueFile.h"
+#include "catalogue/CatalogueFormat.h"
 #include "catalogue/ContentsTree.h"
 #include "catalogue/Search.h"
 

@@ -7,15 +7,16 @@
 #include "MarkupModel.h"
 #include "TreeCheck.h"
 #include "catalogue/ArticleMarkup.h"
-#include "catalogue/CatalogueFile.h"
+#include "catalogue/CatalogueFormat.h"
+#include "catalogue/CatalogueLoad.h"
 #include "catalogue/ContentsTree.h"
 #include "catalogue/DiscOrder.h"
 #include "catalogue/Search.h"
 #include "codes/CodesDatabase.h"
 #include "codes/CodesMarkup.h"
 #include "codes/GamePrefix.h"
-#include "platform/CodePage.h"
-#include "platform/DataFolder.h"
+#include "textfiles/CodePage.h"
+#include "textfiles/DataFolder.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 #include "MarkupModel.h"
 
 #include "Invariant.h"
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 
 namespace fuzzchecks {
 

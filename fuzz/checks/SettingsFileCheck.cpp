@@ -1,7 +1,7 @@
 // The settings file reader and writer against a plain model of profile text: the input is the file.
 #include "Invariant.h"
-#include "platform/CodePage.h"
-#include "platform/ProfileFile.h"
+#include "textfiles/CodePage.h"
+#include "textfiles/ProfileFile.h"
 
 #include <array>
 #include <filesystem>

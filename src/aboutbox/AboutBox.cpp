@@ -3,6 +3,7 @@
 #include "aboutbox/AboutLinks.h"
 #include "aboutbox/ClickLabel.h"
 #include "assets/Artwork.h"
+#include "widgets/ControlColour.h"
 #include "widgets/Palette.h"
 #include "widgets/Shape.h"
 
@@ -16,18 +17,12 @@ namespace {
 
 constexpr QSize BoxSize(259, 143);
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 // The pointer-enter and pointer-leave notifications turn a link maroon and back to sky blue.
 void colourOnHover(QWidget* link, const QEvent* event) {
     if (event->type() == QEvent::Enter)
-        setTextColour(link, Palette::maroon);
+        setColour(link, QPalette::WindowText, Palette::maroon);
     else if (event->type() == QEvent::Leave)
-        setTextColour(link, Palette::skyBlue);
+        setColour(link, QPalette::WindowText, Palette::skyBlue);
 }
 
 } // namespace
@@ -100,7 +95,7 @@ ClickLabel* TForm2::addLink(const char* name, const char* caption, const QString
     // Like the static text it stands for, the link grows to show its whole caption.
     link->setGeometry(
         QRect(place.topLeft(), QSize(std::max(place.width(), link->sizeHint().width()), place.height())));
-    setTextColour(link, Palette::skyBlue);
+    setColour(link, QPalette::WindowText, Palette::skyBlue);
     return link;
 }
 

@@ -1,6 +1,6 @@
 #include "app/DataFolderChoice.h"
 
-#include "platform/DataFolder.h"
+#include "textfiles/DataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderChoice.h"
 #include "app/QtTranslation.h"
-#include "mainwindow/FolderSetting.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SettingsKeys.h"
+#include "mainwindow/WindowSettings.h"
 #include "statusbar/mxStatusBar.h"
 
 #include <QApplication>
@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     substituteFonts();
 
     const StartFolder start = chooseStartFolder(
-        commandLine.folder, commandLine.folder.isEmpty() ? readRememberedFolder(settingsPath()) : QString(),
+        commandLine.folder,
+        commandLine.folder.isEmpty() ? WindowSettings::rememberedFolder(settingsPath()) : QString(),
         QCoreApplication::applicationDirPath(), standardDataLocations());
     const QString& dataFolder = start.folder;
     TForm1 form(

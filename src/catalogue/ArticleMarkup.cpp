@@ -1,7 +1,7 @@
 #include "catalogue/ArticleMarkup.h"
 
-#include "platform/CodePage.h"
-#include "platform/MarkupTags.h"
+#include "textfiles/CodePage.h"
+#include "textfiles/MarkupTags.h"
 
 #include <algorithm>
 

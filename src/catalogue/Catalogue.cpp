@@ -1,28 +1,6 @@
 #include "catalogue/Catalogue.h"
 
-#include "catalogue/CatalogueFile.h"
-#include "platform/DataFolder.h"
-
-#include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <system_error>
-#include <thread>
-
-namespace {
-
-// One disc's catalogue file read into the arena, normalised and parsed; a file that cannot be read gives
-// a disc without entries.
-MassZap readDisc(ByteArena& arena, const std::filesystem::path& path) {
-    std::size_t size = readWholeFileInto(
-        path, [&arena](std::size_t room, std::size_t kept) { return arena.room(room, kept); });
-    if (size > 0)
-        size = normaliseCatalogueBytes(arena.room(size, size), size);
-    return parseCatalogue(arena.keep(size));
-}
-
-} // namespace
+#include "catalogue/CatalogueFormat.h"
 
 std::vector<std::string_view> Article::lines() const {
     std::vector<std::string_view> result;
@@ -70,55 +48,11 @@ void Catalogues::addDisc(std::string name, std::string bytes) {
     slots_.push_back(parseCatalogue(kept));
 }
 
-void Catalogues::addDiscFromFile(std::string name, const std::filesystem::path& path) {
-    if (fileBytes_.empty())
-        fileBytes_.emplace_back();
-    MassZap disc = readDisc(fileBytes_.front(), path);
+void Catalogues::addParsedDisc(std::string name, MassZap entries) {
     names_.emplace_back(std::move(name));
-    slots_.push_back(std::move(disc));
+    slots_.push_back(std::move(entries));
 }
 
-void Catalogues::addDiscsFromFiles(const std::vector<DiscSource>& discs, unsigned threads) {
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, discs.size()));
-    if (threads <= 1) {
-        for (const auto& disc : discs)
-            addDiscFromFile(disc.name, disc.path);
-        return;
-    }
-    // Every thread takes the next disc not yet taken, reads it whole into an arena of its own and parses
-    // it into the disc's slot; the slots stay in list order whichever thread filled them.
-    const std::size_t first = slots_.size();
-    slots_.resize(first + discs.size());
-    while (fileBytes_.size() < threads)
-        fileBytes_.emplace_back();
-    std::atomic<std::size_t> next{0};
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    auto work = [&](ByteArena& arena) {
-        try {
-            for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < discs.size();)
-                slots_[first + i] = readDisc(arena, discs[i].path);
-        } catch (...) {
-            const std::lock_guard lock(failureLock);
-            if (!failure)
-                failure = std::current_exception();
-            next.store(discs.size(), std::memory_order_relaxed);
-        }
-    };
-    std::vector<std::thread> helpers;
-    try {
-        for (unsigned t = 1; t < threads; ++t)
-            helpers.emplace_back(work, std::ref(fileBytes_[t]));
-    } catch (const std::system_error&) {
-        // No more threads to be had: those there are do the work.
-    }
-    work(fileBytes_[0]);
-    for (auto& helper : helpers)
-        helper.join();
-    if (failure) {
-        slots_.resize(first);
-        std::rethrow_exception(failure);
-    }
-    for (const auto& disc : discs)
-        names_.push_back(disc.name);
+void Catalogues::keepBytes(ByteArena bytes) {
+    fileBytes_.push_back(std::move(bytes));
 }

@@ -81,16 +81,16 @@ public:
 
     // Adds a disc read from the given bytes, in Windows-1251, taking the bytes over.
     void addDisc(std::string name, std::string bytes);
-    // Adds a disc read from its catalogue file; a file that cannot be read gives a disc without entries.
-    void addDiscFromFile(std::string name, const std::filesystem::path& path);
-    // Adds the discs read from their catalogue files, in the given order, as addDiscFromFile does one by
-    // one. Up to `threads` threads read and parse whole files side by side; the discs, their entries and
-    // their bytes are the same for any number of threads.
-    void addDiscsFromFiles(const std::vector<DiscSource>& discs, unsigned threads);
+    // Adds a disc whose entries refer to bytes handed over with keepBytes (catalogue/CatalogueLoad.h reads
+    // the files this way).
+    void addParsedDisc(std::string name, MassZap entries);
+    // Keeps bytes that the entries of discs added with addParsedDisc refer to, for as long as these
+    // catalogues live.
+    void keepBytes(ByteArena bytes);
 
 private:
     std::vector<MassZap> slots_{MassZap{}};
     std::deque<std::string> names_{std::string()};
     std::deque<std::string> buffers_;
-    std::deque<ByteArena> fileBytes_; // one for each thread that read files
+    std::deque<ByteArena> fileBytes_; // the bytes of the discs read from their files
 };

@@ -1,6 +1,6 @@
 #include "catalogue/PhraseMatcher.h"
 
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 
 #include <bit>
 #include <cstdint>

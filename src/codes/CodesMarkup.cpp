@@ -1,6 +1,6 @@
 #include "codes/CodesMarkup.h"
 
-#include "platform/MarkupTags.h"
+#include "textfiles/MarkupTags.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "codes/GamePrefix.h"
 
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 
 namespace {
 

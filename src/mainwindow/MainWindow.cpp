@@ -1,9 +1,11 @@
 #include "mainwindow/MainWindow.h"
 
 #include "aboutbox/AboutBox.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/FolderLoad.h"
+#include "mainwindow/SearchHistory.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
@@ -184,17 +186,11 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::setStatusText(const QString& text) {
-    mxStatusBar1->Panels()->Items(0)->setText(text);
+    statusLine_->setText(text);
 }
 
 QString TForm1::statusText() const {
-    return mxStatusBar1->Panels()->Items(0)->Text();
-}
-
-void TForm1::setProgress(std::size_t position, std::size_t max) {
-    TmxProgressBar* progress = mxStatusBar1->Panels()->Items(1)->ProgressBar();
-    progress->setMax(static_cast<int>(max));
-    progress->setPosition(static_cast<int>(position));
+    return statusLine_->text();
 }
 
 bool TForm1::showingSearchResults() const {

@@ -4,9 +4,10 @@
 // control carries its name as its objectName, and its Tag as the dynamic property "Tag".
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/EarlyLoad.h"
+#include "catalogue/CatalogueLoad.h"
 #include "mainwindow/ArticleHistory.h"
 #include "mainwindow/ContentsTreeModel.h"
+#include "widgets/HoverLitButton.h"
 #include "widgets/TextPane.h"
 #include "widgets/WindowMover.h"
 
@@ -24,7 +25,8 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QMouseEvent;
-class ProfileFile;
+class SearchHistory;
+class StatusLine;
 class Splitter;
 class TContentsTreeView;
 class TFrame_VOZez;
@@ -33,6 +35,7 @@ class TShape;
 class TmxStatusBar;
 class TForm2;
 class TextZoom;
+struct WindowSettings;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -47,9 +50,6 @@ public:
     // Creates the window and runs the whole start-up (FormCreate).
     explicit TForm1(Environment environment, QWidget* parent = nullptr);
     ~TForm1() override;
-
-    // The width of the status bar's progress panel; the status line takes the rest.
-    static constexpr int ProgressPanelWidth = 190;
 
     // The about box, created by the program entry after the main window.
     void setAboutBox(TForm2* aboutBox) { aboutBox_ = aboutBox; }
@@ -91,16 +91,13 @@ public:
     QMenu* PopupMenu_TreeView;      // the tree's context menu
     QAction* N2;                    // its item "copy" (the entry's title)
 
-    // Program-wide state.
-    QString AppPath;
-    Catalogues catalogues;
-    bool SearchInArticles = false;
-    bool IsNumberInStatusLine = false;
-    bool VOZezActiveAtStart = false;
-    QString CatalogueStatusText;
-    QString CodesStatusText;
-
+    // Every disc's catalogue, in disc-list order.
+    const Catalogues& catalogues() const { return catalogues_; }
+    // The search also looks into the articles: the titles-only box is not ticked.
+    bool searchInArticles() const { return SearchInArticles; }
     ContentsTreeModel* treeModel() const { return treeModel_; }
+    // The status line and the progress boxes of the status bar.
+    const StatusLine& statusLine() const { return *statusLine_; }
 
     // Results mode: the disc list's Tag is 1 while its text holds the phrase of a search that found hits.
     bool showingSearchResults() const;
@@ -109,7 +106,7 @@ public:
     bool codesViewShown() const;
     void setCodesViewShown(bool shown);
     // The catalogue of the disc on a line of the disc list (the list counts from 0, Catalogues from 1).
-    const MassZap& discOnLine(int line) const { return catalogues[static_cast<std::size_t>(line) + 1]; }
+    const MassZap& discOnLine(int line) const { return catalogues_[static_cast<std::size_t>(line) + 1]; }
 
     // Start-up, show and close.
     void FormCreate();
@@ -191,13 +188,22 @@ private:
     void ComboBox1Typed(const QString& text);
     void setStatusText(const QString& text);
     QString statusText() const;
-    void setProgress(std::size_t position, std::size_t max);
     bool isDecoration(QObject* watched) const;
     bool windowMouseEvent(QEvent* event);
 
     Environment environment_;
+    // The program's state.
+    QString AppPath;                       // the program's folder, ending in "/"
+    Catalogues catalogues_;                // every disc, in disc-list order
+    bool SearchInArticles = false;         // the search looks into the articles too
+    bool IsNumberInStatusLine = false;     // the codes' status line carries the game's number
+    bool VOZezActiveAtStart = false;       // the codes view was shown when the program last closed
+    QString CatalogueStatusText;           // the status line of the catalogue while the codes view is shown
+    QString CodesStatusText;               // the status line of the codes while the catalogue is shown
     std::unique_ptr<EarlyLoad> earlyLoad_; // from the window's creation to loadDiscs
     Anchors* anchors_ = nullptr;
+    std::unique_ptr<StatusLine> statusLine_;
+    std::unique_ptr<SearchHistory> searchHistory_; // the phrases in ComboBox2's list
     ContentsTreeModel* treeModel_ = nullptr;
     TForm2* aboutBox_ = nullptr;
     bool shownOnce_ = false;
@@ -205,6 +211,7 @@ private:
     bool exitPressed_ = false;
     bool menuOnRelease_ = false; // the right button was pressed where the window's menu opens
     WindowMover mover_;
+    HoverLitButton minimiseButton_, maximiseButton_, closeButton_; // lit under the pointer
 
     // Keys and the screen reader (MainWindowKeys.cpp, MainWindowAccessible.cpp).
 public:
@@ -244,8 +251,8 @@ private:
     void finishFolderLoad();
     void setCatalogueStatus(const QString& text);
     bool folderDropEvent(QEvent* event);
-    void restoreWindowPlace(const ProfileFile& settings);
-    void saveWindowPlace(ProfileFile& settings) const;
+    void restoreWindowPlace(const WindowSettings& settings);
+    void saveWindowPlace(WindowSettings& settings) const;
     void showEdgeCursor(Qt::Edges edges);
     void releaseHeldButton(Qt::MouseButton button);
     bool movesWindow(QWidget* control) const;

@@ -1,8 +1,9 @@
-// The self-drawn window chrome: the hover-lit buttons, minimise, maximise/restore and close, moving the
-// window by its decorations, resizing, the splitter's limits and the window's context menu.
+// The self-drawn window chrome: the hover-lit buttons (HoverLitButton), minimise, maximise/restore and close,
+// moving the window by its decorations, resizing, the splitter's limits and the window's context menu.
 #include "aboutbox/AboutBox.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PaneWidth.h"
 #include "widgets/PictureButton.h"
@@ -17,58 +18,38 @@
 #include <QTextEdit>
 #include <QWindow>
 
-namespace {
-
-// Shows one picture of a button in place of another.
-void swapPictures(QWidget* show, QWidget* hide) {
-    show->show();
-    hide->hide();
-}
-
-} // namespace
-
 void TForm1::InstallHoverHooks() {
-    for (QWidget* image : {static_cast<QWidget*>(Image_Min_1), static_cast<QWidget*>(Image_Min_2),
-                           static_cast<QWidget*>(Image_max_3), static_cast<QWidget*>(Image_max_4),
-                           static_cast<QWidget*>(Image_exit_1), static_cast<QWidget*>(Image_exit_2)})
-        image->installEventFilter(this);
+    minimiseButton_ = HoverLitButton(Image_Min_1, Image_Min_2);
+    maximiseButton_ = HoverLitButton(Image_max_3, Image_max_4);
+    closeButton_ = HoverLitButton(Image_exit_1, Image_exit_2);
+    for (const HoverLitButton* button : {&minimiseButton_, &maximiseButton_, &closeButton_})
+        button->watchBy(this);
 }
 
-// The hooks swap a button's normal and hover pictures and pass every event on.
+// The hooks of the three buttons' pictures: each lights its button under the pointer and passes every
+// event on.
 bool TForm1::Image_Min_1WndProc(QEvent* event) {
-    if (event->type() == QEvent::Enter)
-        swapPictures(Image_Min_2, Image_Min_1);
-    return false;
+    return minimiseButton_.event(Image_Min_1, event);
 }
 
 bool TForm1::Image_Min_2WndProc(QEvent* event) {
-    if (event->type() == QEvent::Leave)
-        swapPictures(Image_Min_1, Image_Min_2);
-    return false;
+    return minimiseButton_.event(Image_Min_2, event);
 }
 
 bool TForm1::Image_max_3WndProc(QEvent* event) {
-    if (event->type() == QEvent::Enter)
-        swapPictures(Image_max_4, Image_max_3);
-    return false;
+    return maximiseButton_.event(Image_max_3, event);
 }
 
 bool TForm1::Image_max_4WndProc(QEvent* event) {
-    if (event->type() == QEvent::Leave)
-        swapPictures(Image_max_3, Image_max_4);
-    return false;
+    return maximiseButton_.event(Image_max_4, event);
 }
 
 bool TForm1::Image_exit_1WndProc(QEvent* event) {
-    if (event->type() == QEvent::Enter)
-        swapPictures(Image_exit_2, Image_exit_1);
-    return false;
+    return closeButton_.event(Image_exit_1, event);
 }
 
 bool TForm1::Image_exit_2WndProc(QEvent* event) {
-    if (event->type() == QEvent::Leave)
-        swapPictures(Image_exit_1, Image_exit_2);
-    return false;
+    return closeButton_.event(Image_exit_2, event);
 }
 
 void TForm1::FormMouseDown(QMouseEvent* event) {
@@ -116,8 +97,7 @@ void TForm1::Image_max_2MouseUp() {
     repaint();
     RichEdit1->setUpdatesEnabled(false);
     RichEdit1->setUpdatesEnabled(true);
-    mxStatusBar1->Panels()->Items(1)->setWidth(ProgressPanelWidth);
-    mxStatusBar1->Panels()->Items(0)->setWidth(mxStatusBar1->width() - ProgressPanelWidth);
+    statusLine_->resetWidths();
 }
 
 void TForm1::Image_Min_2MouseUp() {
@@ -127,10 +107,9 @@ void TForm1::Image_Min_2MouseUp() {
 }
 
 void TForm1::FormResize() {
-    if (mxStatusBar1 == nullptr || mxStatusBar1->Panels()->Count() < 2)
+    if (statusLine_ == nullptr)
         return;
-    mxStatusBar1->Panels()->Items(0)->setWidth(mxStatusBar1->width() -
-                                               mxStatusBar1->Panels()->Items(1)->Width());
+    statusLine_->fitWidths();
     if (isVisible())
         repaint();
     RichEdit1->setUpdatesEnabled(false);

@@ -4,6 +4,7 @@
 #include "mainwindow/ArticleView.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
@@ -66,9 +67,10 @@ void TForm1::CheckBox2Click() {
     RichEdit1->clearText();
     setStatusText(QString());
     if (CheckBox2->isChecked()) {
-        setProgress(0, catalogues.discCount());
-        const MassZap merged = MergeAllDiscs(
-            catalogues, [this](std::size_t disc, std::size_t discs) { setProgress(disc, discs); });
+        statusLine_->setProgress(0, catalogues_.discCount());
+        const MassZap merged = MergeAllDiscs(catalogues_, [this](std::size_t disc, std::size_t discs) {
+            statusLine_->setProgress(disc, discs);
+        });
         ComboBox1->setEnabled(false);
         BuildContentsTree(merged);
     } else {
@@ -78,7 +80,7 @@ void TForm1::CheckBox2Click() {
         ComboBox1->setEnabled(true);
         setShowingSearchResults(false);
     }
-    mxStatusBar1->Panels()->Items(1)->ProgressBar()->setPosition(0);
+    statusLine_->clearProgress();
 }
 
 void TForm1::TreeView2Change() {

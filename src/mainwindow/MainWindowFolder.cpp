@@ -2,14 +2,14 @@
 // dropped on the window, reading the folder in the background as the start-up reads it, and remembering
 // it in the settings file.
 #include "assets/Artwork.h"
-#include "catalogue/EarlyLoad.h"
-#include "codes/CodesFrame.h"
+#include "catalogue/CatalogueLoad.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/Anchors.h"
 #include "mainwindow/FolderLoad.h"
-#include "mainwindow/FolderSetting.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/DataFolder.h"
+#include "mainwindow/WindowSettings.h"
 #include "statusbar/mxStatusBar.h"
+#include "textfiles/DataFolder.h"
 #include "widgets/PictureButton.h"
 #include "widgets/TextCodec.h"
 #include "widgets/TextPane.h"
@@ -119,7 +119,7 @@ void TForm1::openDataFolder(const QString& folder) {
     }
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     std::string error;
-    if (!writeRememberedFolder(environment_.settingsPath, clean, &error))
+    if (!WindowSettings::rememberFolder(environment_.settingsPath, clean, &error))
         std::cerr << "rodadiva: the folder was not remembered in " << environment_.settingsPath.toStdString()
                   << ": " << error << '\n';
     if (folderLoad_) {
@@ -194,7 +194,7 @@ void TForm1::finishFolderLoad() {
     if (ComboBox1->count() > 0)
         ComboBox1->setCurrentIndex(0);
     // The tree in view still points into the old catalogues: they go only once the new tree is built.
-    Catalogues old = std::exchange(catalogues, std::move(result.catalogues));
+    Catalogues old = std::exchange(catalogues_, std::move(result.catalogues));
     BuildContentsTree(discOnLine(ComboBox1->currentIndex()));
     RichEdit1->clearText();
     setCatalogueStatus(result.discs.empty() ? QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1")

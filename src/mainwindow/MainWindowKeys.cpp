@@ -9,7 +9,7 @@
 //   Ctrl+Q          closes the window, as the close picture does
 // The picture buttons' tooltips name these keys.
 #include "catalogue/ArticleMarkup.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/MainWindow.h"
 #include "widgets/PictureButton.h"

@@ -1,12 +1,15 @@
 // The window's controls: their places at the design size 792 × 566, anchoring, colours, fonts, captions,
 // tab order and the context menus.
 #include "assets/Artwork.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/Anchors.h"
 #include "mainwindow/ArticleView.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SearchHistory.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
+#include "widgets/ControlColour.h"
 #include "widgets/Palette.h"
 #include "widgets/PaneWidth.h"
 #include "widgets/PictureButton.h"
@@ -34,16 +37,10 @@ template <class T> T* named(T* control, const char* name) {
     return control;
 }
 
-void paint(QWidget* control, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = control->palette();
-    palette.setColor(role, colour);
-    control->setPalette(palette);
-}
-
 QCheckBox* checkBox(const QString& caption, const char* name, QWidget* parent) {
     auto* box = named(new QCheckBox(caption, parent), name);
     box->setFont(pixelFont(QStringLiteral("Arial"), 11));
-    paint(box, QPalette::WindowText, Palette::white);
+    setColour(box, QPalette::WindowText, Palette::white);
     return box;
 }
 
@@ -65,7 +62,7 @@ void TForm1::createControls() {
     setAccessibleName(QStringLiteral("Rodadiva"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setAutoFillBackground(true);
-    paint(this, QPalette::Window, Palette::slate);
+    setColour(this, QPalette::Window, Palette::slate);
     setMinimumSize(600, 200);
     resize(DesignSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -75,7 +72,7 @@ void TForm1::createControls() {
     createHeader();
     createContentPanel();
     StaticText1 = named(new QLabel(this), "StaticText1");
-    paint(StaticText1, QPalette::WindowText, Palette::white);
+    setColour(StaticText1, QPalette::WindowText, Palette::white);
     anchors_->place(StaticText1, {214, 56, 4, 4});
     StaticText1->hide();
     createMenus();
@@ -141,7 +138,7 @@ void TForm1::createHeader() {
     anchors_->place(ComboBox1, {8, 75, 194, 23});
     GroupBox1 = named(new QGroupBox(QStringLiteral("Параметры поиска"), this), "GroupBox1");
     GroupBox1->setFont(pixelFont(QStringLiteral("Arial"), 11));
-    paint(GroupBox1, QPalette::WindowText, Palette::white);
+    setColour(GroupBox1, QPalette::WindowText, Palette::white);
     anchors_->place(GroupBox1, {608, 51, 178, 47}, right);
     CheckBox1 = checkBox(QStringLiteral("Искать только в заголовках"), "CheckBox1", this);
     anchors_->place(CheckBox1, {614, 65, 171, 15}, right);
@@ -150,32 +147,13 @@ void TForm1::createHeader() {
     ComboBox2 = comboBox("ComboBox2", this);
     ComboBox2->setAccessibleName(QStringLiteral("Строка поиска"));
     ComboBox2->setMaxVisibleItems(10);
+    searchHistory_ = std::make_unique<SearchHistory>(ComboBox2);
     anchors_->place(ComboBox2, {205, 75, 240, 23}, akLeft | akTop | akRight);
 
     mxStatusBar1 = named(new TmxStatusBar(this), "mxStatusBar1");
     anchors_->alignBottom(mxStatusBar1, 19);
     mxStatusBar1->setColor(Palette::navy);
-    const TmxFont panelFont{pixelFont(QStringLiteral("MS Sans Serif"), 11), Palette::cream};
-    TmxStatusPanel* line = mxStatusBar1->Panels()->Add();
-    TmxStatusPanel* progress = mxStatusBar1->Panels()->Add();
-    for (TmxStatusPanel* panel : {line, progress}) {
-        panel->setBevel(pbNone);
-        panel->setColor(Palette::navy);
-        panel->setFont(panelFont);
-        panel->setDateFormat(QStringLiteral("d MMMM yyyy 'г.'"));
-        panel->setTimeFormat(QStringLiteral("h:mm:ss"));
-        panel->ProgressBar()->setTextColor(Palette::cream);
-    }
-    line->setStyle(psText);
-    line->setAlignment(taLeftJustify);
-    line->setWidth(600);
-    progress->setStyle(psProgress);
-    progress->setAlignment(taRightJustify);
-    progress->setWidth(ProgressPanelWidth);
-    progress->ProgressBar()->setProgressColor(Palette::cream);
-    progress->ProgressBar()->setBoxCount(20);
-    progress->ProgressBar()->setColor(Palette::navy);
-    progress->ProgressBar()->setShowStatus(false);
+    statusLine_ = std::make_unique<StatusLine>(mxStatusBar1);
 
     CheckBox3 = checkBox(QStringLiteral("Учитывать регистр"), "CheckBox3", this);
     anchors_->place(CheckBox3, {614, 80, 123, 15}, right);
@@ -216,7 +194,7 @@ void TForm1::createContentPanel() {
     }
 
     Splitter1 = named(new Splitter(TreeView1, Panel1), "Splitter1");
-    paint(Splitter1, QPalette::Window, Palette::slate);
+    setColour(Splitter1, QPalette::Window, Palette::slate);
     Splitter1->setAutoFillBackground(true);
     Splitter1->setMinSize(150);
 
@@ -232,7 +210,7 @@ void TForm1::createContentPanel() {
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     RichEdit1->setAccessibleName(QStringLiteral("Статья"));
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    paint(RichEdit1, QPalette::Base, Palette::cream);
+    setColour(RichEdit1, QPalette::Base, Palette::cream);
 
     row->addWidget(Shape4);
     row->addWidget(TreeView1);

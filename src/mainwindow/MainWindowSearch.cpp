@@ -2,7 +2,8 @@
 #include "catalogue/Search.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/SettingsKeys.h"
+#include "mainwindow/SearchHistory.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
@@ -26,20 +27,16 @@ void TForm1::FindClick() {
     const QString phrase =
         QString::fromStdU16String(normalisePhrase(ComboBox2->currentText().toStdU16String()));
     ComboBox2->setEditText(phrase);
-    if (!phrase.isEmpty() && ComboBox2->findText(phrase, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        ComboBox2->addItem(phrase);
-        if (ComboBox2->count() > Settings::SearchHistorySize)
-            ComboBox2->removeItem(0);
-        ComboBox2->setEditText(phrase);
-    }
+    searchHistory_->add(phrase);
 
     CheckBox2->setChecked(false);
 
     MassZap hits(1);
     const auto bytes = toCp1251Exactly(phrase);
     if (!phrase.isEmpty() && bytes)
-        hits = FindInCatalogues(catalogues, *bytes, {SearchInArticles, CheckBox3->isChecked()},
-                                [this](std::size_t disc, std::size_t discs) { setProgress(disc, discs); });
+        hits = FindInCatalogues(
+            catalogues_, *bytes, {SearchInArticles, CheckBox3->isChecked()},
+            [this](std::size_t disc, std::size_t discs) { statusLine_->setProgress(disc, discs); });
     if (hits.size() > 1) {
         ComboBox1->setEditText(phrase);
         setShowingSearchResults(true);
@@ -50,7 +47,7 @@ void TForm1::FindClick() {
     }
 
     ComboBox2->setEditText(QString());
-    mxStatusBar1->Panels()->Items(1)->ProgressBar()->setPosition(0);
+    statusLine_->clearProgress();
     RichEdit1->setUpdatesEnabled(true);
 }
 

@@ -1,5 +1,5 @@
 // Switching between the catalogue and the codes, and the codes view's status line.
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "mainwindow/MainWindow.h"
 #include "statusbar/mxStatusBar.h"

@@ -1,6 +1,6 @@
 // The text zoom of the article pane and the codes pane: one level for both, stepped by Ctrl+wheel over a
 // pane and by the zoom keys while a pane has the focus or the pointer (widgets/TextZoom.h).
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/MainWindow.h"
 #include "widgets/TextZoom.h"
 

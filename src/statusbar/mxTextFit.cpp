@@ -17,7 +17,8 @@ QString visiblePart(const QString& text, const QFontMetrics& metrics, int width,
     for (qsizetype take = std::max<qsizetype>(ShortText, width); take < text.size(); take *= 4) {
         qsizetype from = fromEnd ? text.size() - take : 0;
         qsizetype length = take;
-        if (fromEnd && text[from].isLowSurrogate()) {
+        // A character made of two code units stays whole.
+        if (fromEnd && from > 0 && text[from].isLowSurrogate()) {
             --from;
             ++length;
         } else if (!fromEnd && text[length - 1].isHighSurrogate()) {

@@ -1,4 +1,5 @@
-// Measuring texts that may be far longer than any panel: only the part that can show is shaped.
+// Measuring texts that may be far longer than any panel: only the part that can show is shaped. The
+// status bar's own helper, which the program's item views take too.
 #pragma once
 
 #include <QFontMetrics>

@@ -21,7 +21,3 @@ protected:
 private:
     int rowHeight_;
 };
-
-// The beginning of `text` (or its end, with `fromEnd`) that is wider than `width` pixels in `metrics`
-// by at least one character, or the whole text when it is not that wide; short texts come back whole.
-QString visibleTextPart(const QString& text, const QFontMetrics& metrics, int width, bool fromEnd = false);

@@ -1,6 +1,6 @@
 #include "widgets/StyledText.h"
 
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "widgets/TextCodec.h"
 
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 
 QString fromCp1251(std::string_view bytes) {
     return QString::fromStdU16String(cp1251::decode(bytes));

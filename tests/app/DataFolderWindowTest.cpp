@@ -2,6 +2,7 @@
 #include "QtPrinters.h"
 #include "app/DataFolderChoice.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
 
 #include <QComboBox>
@@ -24,7 +25,7 @@ protected:
                                                              dir_.filePath(QStringLiteral("rodadiva.ini")),
                                                              dataFolder});
     }
-    QString statusLine() const { return form_->mxStatusBar1->Panels()->Items(0)->Text(); }
+    QString statusLine() const { return form_->statusLine().text(); }
     QStringList discs() const {
         QStringList names;
         for (int i = 0; i < form_->ComboBox1->count(); ++i)

@@ -1,4 +1,5 @@
-#include "catalogue/CatalogueFile.h"
+#include "catalogue/CatalogueFormat.h"
+#include "catalogue/CatalogueLoad.h"
 
 #include <gtest/gtest.h>
 #include <string>

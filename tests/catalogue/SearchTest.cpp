@@ -1,7 +1,6 @@
 #include "catalogue/Search.h"
 
-#include "catalogue/CatalogueFile.h"
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 
 #include <gtest/gtest.h>
 #include <random>

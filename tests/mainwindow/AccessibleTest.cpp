@@ -2,7 +2,8 @@
 // picture buttons are push buttons whose press action does what a click does, and the codes view's
 // controls have names.
 #include "WindowFixture.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
 
 #include <QAccessible>
@@ -136,7 +137,7 @@ TEST_F(Accessible, pressingTheSwitchSwitchesViewsBothWays) {
     press(form->Image_mag2kod);
     EXPECT_TRUE(form->codesViewShown());
     EXPECT_TRUE(form->Frame_VOZez1->isVisible());
-    EXPECT_EQ(form->mxStatusBar1->Panels()->Items(0)->Text(), QStringLiteral("Alpha Cordon"));
+    EXPECT_EQ(form->statusLine().text(), QStringLiteral("Alpha Cordon"));
     press(form->Image_mag2kod);
     EXPECT_FALSE(form->codesViewShown());
     EXPECT_TRUE(form->Panel1->isVisible());

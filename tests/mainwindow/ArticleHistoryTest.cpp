@@ -3,7 +3,7 @@
 #include "mainwindow/ArticleHistory.h"
 
 #include "WindowFixture.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
@@ -20,7 +21,7 @@ namespace {
 
 class CatalogueView : public WindowFixture {
 protected:
-    QString status() const { return form->mxStatusBar1->Panels()->Items(0)->Text(); }
+    QString status() const { return form->statusLine().text(); }
 
     // The pane's text with every bold character in capitals-in-brackets form: "a[b]c".
     QString markedText() const {
@@ -85,7 +86,7 @@ TEST_F(CatalogueView, discSwitchNeedsTheExactName) {
     form->ComboBox1Change();
     EXPECT_EQ(captions(), (QStringList{"Демо-версии", "Утилиты"}));
     EXPECT_EQ(form->ComboBox1->currentIndex(), 2);
-    EXPECT_EQ(tagOf(form->ComboBox1), 0);
+    EXPECT_FALSE(form->showingSearchResults());
 }
 
 TEST_F(CatalogueView, typingCompletesAndSwitchesOnlyInTheNamesOwnCase) {

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 #include "aboutbox/AboutBox.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/Splitter.h"
 
@@ -8,23 +8,42 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
 class Chrome : public WindowFixture {
 protected:
-    void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5}) {
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
+    // The mouse through the window, at a point on the screen: the window hands the event to whatever
+    // lies there (or to the control that holds the mouse), as the window system's events go.
+    void mouse(QEvent::Type type, Qt::MouseButton button, QPoint global) {
+        QWindow* window = form->windowHandle();
+        const QPoint point = form->mapFromGlobal(global);
+        if (type == QEvent::MouseButtonPress)
+            QTest::mousePress(window, button, Qt::NoModifier, point);
+        else if (type == QEvent::MouseButtonRelease)
+            QTest::mouseRelease(window, button, Qt::NoModifier, point);
+        else
+            QTest::mouseMove(window, point);
     }
-    void send(QWidget* target, QEvent::Type type) {
-        QEvent event(type);
-        QApplication::sendEvent(target, &event);
+    void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5}) {
+        mouse(type, button, target->mapToGlobal(at));
+    }
+    // The pointer comes over the title strip, then over the control, and rests there: the second move
+    // over it reaches whatever lies there once the control has answered the first.
+    void pointTo(QWidget* target) {
+        QTest::mouseMove(form->windowHandle(), form->Shape1->mapTo(form.get(), QPoint(300, 8)));
+        const QPoint centre = target->mapTo(form.get(), target->rect().center());
+        QTest::mouseMove(form->windowHandle(), centre);
+        QTest::mouseMove(form->windowHandle(), centre + QPoint(1, 0));
+    }
+    void showExposed() {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     TmxStatusPanel* panel(int i) const { return form->mxStatusBar1->Panels()->Items(i); }
 };
@@ -60,15 +79,16 @@ TEST_F(Chrome, neverSmallerThanTheMinimum) {
 
 TEST_F(Chrome, hoverSwapsTheButtonPictures) {
     start();
+    showExposed();
     const std::tuple<QWidget*, QWidget*> buttons[] = {{form->Image_Min_1, form->Image_Min_2},
                                                       {form->Image_max_3, form->Image_max_4},
                                                       {form->Image_exit_1, form->Image_exit_2}};
     for (const auto& [normal, hover] : buttons) {
         SCOPED_TRACE(normal->objectName().toStdString());
-        send(normal, QEvent::Enter);
+        pointTo(normal);
         EXPECT_TRUE(normal->isHidden());
         EXPECT_FALSE(hover->isHidden());
-        send(hover, QEvent::Leave);
+        QTest::mouseMove(form->windowHandle(), form->Shape1->mapTo(form.get(), QPoint(300, 8)));
         EXPECT_FALSE(normal->isHidden());
         EXPECT_TRUE(hover->isHidden());
     }
@@ -76,8 +96,8 @@ TEST_F(Chrome, hoverSwapsTheButtonPictures) {
 
 TEST_F(Chrome, closeButtonShowsItsPressedLookAndClosesOnALeftClickOnly) {
     start();
-    form->show();
-    send(form->Image_exit_1, QEvent::Enter);
+    showExposed();
+    pointTo(form->Image_exit_1);
     mouse(form->Image_exit_2, QEvent::MouseButtonPress, Qt::RightButton);
     EXPECT_FALSE(form->Image_exit_3->isHidden());
     EXPECT_TRUE(form->Image_exit_2->isHidden());
@@ -85,8 +105,11 @@ TEST_F(Chrome, closeButtonShowsItsPressedLookAndClosesOnALeftClickOnly) {
     EXPECT_TRUE(form->Image_exit_3->isHidden());
     EXPECT_FALSE(form->Image_exit_1->isHidden());
     EXPECT_TRUE(form->isVisible()) << "a right click does not close";
+    // It opens the window's menu instead, once the button is up; the menu is closed again.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->PopupMenu1->isVisible(); }));
+    form->PopupMenu1->close();
 
-    send(form->Image_exit_1, QEvent::Enter);
+    pointTo(form->Image_exit_1);
     mouse(form->Image_exit_2, QEvent::MouseButtonPress, Qt::LeftButton);
     mouse(form->Image_exit_3, QEvent::MouseButtonRelease, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
@@ -95,16 +118,20 @@ TEST_F(Chrome, closeButtonShowsItsPressedLookAndClosesOnALeftClickOnly) {
 
 TEST_F(Chrome, statusPanelsKeepTheProgressAtTheRightEnd) {
     start();
-    form->show();
+    showExposed();
     form->resize(1000, 700);
     EXPECT_EQ(panel(1)->Width(), 190);
     EXPECT_EQ(panel(0)->Width(), 810);
-    form->show();
-    form->Image_max_2MouseUp();
+    // The maximise button clicked through the window; its two pictures lie in one place.
+    const auto clickMaximise = [this] {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          form->Image_max_3->geometry().center());
+    };
+    clickMaximise();
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(panel(1)->Width(), 190);
     EXPECT_EQ(panel(0)->Width(), form->mxStatusBar1->width() - 190);
-    form->Image_max_2MouseUp();
+    clickMaximise();
     EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(panel(0)->Width() + panel(1)->Width(), form->mxStatusBar1->width());
 }
@@ -118,35 +145,37 @@ TEST_F(Chrome, splitterStopsAtTheLastAcceptedWidth) {
         form->Splitter1CanResize(newSize, accept);
         EXPECT_EQ(accept, accepted) << size;
     }
-    form->show();
+    showExposed();
     // Positions are given on the screen: the splitter moves with every accepted step.
     const QPoint press = form->Splitter1->mapToGlobal(QPoint(1, 10));
-    auto at = [&](int dx) { return form->Splitter1->mapFromGlobal(press + QPoint(dx, 0)); };
-    mouse(form->Splitter1, QEvent::MouseButtonPress, Qt::LeftButton, at(0));
-    mouse(form->Splitter1, QEvent::MouseMove, Qt::LeftButton, at(250));
+    auto at = [&](int dx) { return press + QPoint(dx, 0); };
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, at(0));
+    mouse(QEvent::MouseMove, Qt::LeftButton, at(250));
     EXPECT_EQ(form->TreeView1->width(), 550);
-    mouse(form->Splitter1, QEvent::MouseMove, Qt::LeftButton, at(400));
+    mouse(QEvent::MouseMove, Qt::LeftButton, at(400));
     EXPECT_EQ(form->TreeView1->width(), 550) << "700 was refused";
-    mouse(form->Splitter1, QEvent::MouseMove, Qt::LeftButton, at(-150));
+    mouse(QEvent::MouseMove, Qt::LeftButton, at(-150));
     EXPECT_EQ(form->TreeView1->width(), 550) << "150 was refused";
-    mouse(form->Splitter1, QEvent::MouseMove, Qt::LeftButton, at(-60));
+    mouse(QEvent::MouseMove, Qt::LeftButton, at(-60));
     EXPECT_EQ(form->TreeView1->width(), 240);
-    mouse(form->Splitter1, QEvent::MouseButtonRelease, Qt::LeftButton, at(-60));
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, at(-60));
 }
 
 TEST_F(Chrome, decorationsMoveTheWindow) {
     start();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    showExposed();
     for (QWidget* decoration :
          {static_cast<QWidget*>(form->Shape1), static_cast<QWidget*>(form->mxStatusBar1),
           static_cast<QWidget*>(form->Image_mag2kod_disabled)}) {
         if (decoration == nullptr)
             continue;
         const QPoint before = form->pos();
-        mouse(decoration, QEvent::MouseButtonPress, Qt::LeftButton, {3, 3});
-        mouse(decoration, QEvent::MouseMove, Qt::LeftButton, {33, 23});
-        mouse(decoration, QEvent::MouseButtonRelease, Qt::LeftButton, {33, 23});
+        // Positions on the screen: the window moves under the pointer. The middle of the decoration,
+        // away from the window's edges, which resize it.
+        const QPoint press = decoration->mapToGlobal(decoration->rect().center());
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton, press);
+        mouse(QEvent::MouseMove, Qt::LeftButton, press + QPoint(30, 20));
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, press + QPoint(30, 20));
         EXPECT_EQ(form->pos(), before + QPoint(30, 20)) << decoration->objectName().toStdString();
     }
 }

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
@@ -14,7 +15,7 @@ namespace {
 
 class CodesSwitch : public WindowFixture {
 protected:
-    QString status() const { return form->mxStatusBar1->Panels()->Items(0)->Text(); }
+    QString status() const { return form->statusLine().text(); }
 };
 
 TEST_F(CodesSwitch, switchesToCodesAndBackKeepingEachStatusLine) {
@@ -22,7 +23,7 @@ TEST_F(CodesSwitch, switchesToCodesAndBackKeepingEachStatusLine) {
     select({"Игры", "Гонки"});
     const QString catalogueStatus = status();
     form->Image_mag2kodClick();
-    EXPECT_EQ(tagOf(form->Image_mag2kod), 1);
+    EXPECT_TRUE(form->codesViewShown());
     EXPECT_TRUE(form->Frame_VOZez1->isVisibleTo(form.get()));
     EXPECT_TRUE(form->Panel1->isHidden());
     EXPECT_TRUE(form->ComboBox1->isHidden());
@@ -33,7 +34,7 @@ TEST_F(CodesSwitch, switchesToCodesAndBackKeepingEachStatusLine) {
     EXPECT_EQ(status(), "Alpine Descent");
 
     form->Image_mag2kodClick();
-    EXPECT_EQ(tagOf(form->Image_mag2kod), 0);
+    EXPECT_FALSE(form->codesViewShown());
     EXPECT_FALSE(form->Frame_VOZez1->isVisibleTo(form.get()));
     EXPECT_FALSE(form->Panel1->isHidden());
     EXPECT_FALSE(form->ComboBox1->isHidden());
@@ -53,10 +54,10 @@ TEST_F(CodesSwitch, numberInStatusLineWhenAsked) {
 TEST_F(CodesSwitch, reopensInTheCodesViewWhenItWasActive) {
     writeSettings("[VOZez]\r\nActive=1\r\n");
     start();
-    EXPECT_EQ(tagOf(form->Image_mag2kod), 0) << "the window starts in the catalogue";
+    EXPECT_FALSE(form->codesViewShown()) << "the window starts in the catalogue";
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_EQ(tagOf(form->Image_mag2kod), 1);
+    EXPECT_TRUE(form->codesViewShown());
     form->close();
     EXPECT_TRUE(settingsText().contains("Active=1"));
 }
@@ -67,7 +68,7 @@ TEST_F(CodesSwitch, withoutDatabaseTheActiveSettingIsIgnoredAndWrittenAsZero) {
     start();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    EXPECT_EQ(tagOf(form->Image_mag2kod), 0);
+    EXPECT_FALSE(form->codesViewShown());
     EXPECT_TRUE(form->Image_mag2kod->isHidden());
     form->close();
     EXPECT_TRUE(settingsText().contains("Active=0"));

@@ -1,10 +1,11 @@
 // Another data folder from the window: Ctrl+O and the window menu's item, a folder or catalogue dropped
 // on the window, and the folder remembered in the settings file in a form that any path survives.
 #include "WindowFixture.h"
-#include "codes/CodesFrame.h"
-#include "mainwindow/FolderSetting.h"
-#include "platform/ProfileFile.h"
+#include "codesframe/CodesFrame.h"
+#include "mainwindow/StatusLine.h"
+#include "mainwindow/WindowSettings.h"
 #include "statusbar/mxStatusBar.h"
+#include "textfiles/ProfileFile.h"
 #include "widgets/Tag.h"
 
 #include <QAction>
@@ -34,7 +35,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     QWindow* window() const { return form->windowHandle(); }
-    QString statusLine() const { return form->mxStatusBar1->Panels()->Items(0)->Text(); }
+    QString statusLine() const { return form->statusLine().text(); }
     QStringList discs() const {
         QStringList names;
         for (int i = 0; i < form->ComboBox1->count(); ++i)
@@ -60,7 +61,7 @@ protected:
         QTest::keyClick(window(), Qt::Key_O, Qt::ControlModifier);
         waitForLoad();
     }
-    QString rememberedInFile() const { return readRememberedFolder(settingsPath()); }
+    QString rememberedInFile() const { return WindowSettings::rememberedFolder(settingsPath()); }
     QString chooserOpenedIn_;
 };
 
@@ -280,8 +281,8 @@ TEST(FolderSetting, anyPathComesBackExactlyThroughTheSettingsFile) {
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         std::string error;
-        ASSERT_TRUE(writeRememberedFolder(settings, path, &error)) << error;
-        EXPECT_EQ(readRememberedFolder(settings), path);
+        ASSERT_TRUE(WindowSettings::rememberFolder(settings, path, &error)) << error;
+        EXPECT_EQ(WindowSettings::rememberedFolder(settings), path);
         const std::string stored = encodeFolderSetting(path);
         EXPECT_TRUE(
             std::all_of(stored.begin(), stored.end(),
@@ -292,7 +293,7 @@ TEST(FolderSetting, anyPathComesBackExactlyThroughTheSettingsFile) {
     ProfileFile file(fs::path(settings.toStdString()));
     file.writeString("Boot", "Find1", "x");
     ASSERT_TRUE(file.save());
-    ASSERT_TRUE(writeRememberedFolder(settings, paths[0], nullptr));
+    ASSERT_TRUE(WindowSettings::rememberFolder(settings, paths[0], nullptr));
     EXPECT_EQ(ProfileFile(fs::path(settings.toStdString())).readString("Boot", "Find1", ""), "x");
 }
 

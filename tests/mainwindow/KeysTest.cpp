@@ -2,7 +2,7 @@
 // and the text panes worked from the keyboard alone.
 #include "WindowFixture.h"
 #include "aboutbox/AboutBox.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // button, the window's menu opens when the right button is released, and only the window's decorations
 // move it.
 #include "WindowFixture.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/Splitter.h"
 #include "widgets/Tag.h"
@@ -86,7 +86,7 @@ const PictureCase Pictures[] = {
     {"switch", [](TForm1& f) { return f.Image_mag2kod; },
      [](TForm1& f, Qt::MouseButton button, QPoint before) {
          EXPECT_EQ(f.Image_mag2kod->pos(), before) << "back in place";
-         EXPECT_EQ(tagOf(f.Image_mag2kod), button == Qt::LeftButton ? 1 : 0) << "only a left click switches";
+         EXPECT_EQ(f.codesViewShown(), button == Qt::LeftButton) << "only a left click switches";
      }},
     {"search", [](TForm1& f) { return f.Image_find; },
      [](TForm1& f, Qt::MouseButton button, QPoint before) {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeView>
@@ -20,10 +21,13 @@ namespace {
 
 class SearchView : public WindowFixture {
 protected:
+    // The phrase typed into the search box and Enter pressed, through the window.
     void search(const QString& phrase) {
+        if (!form->isActiveWindow())
+            showActive();
+        form->ComboBox2->setFocus();
         form->ComboBox2->setEditText(phrase);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(form->ComboBox2, &enter); // as the keyboard delivers it
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     }
     QStringList history() const {
         QStringList result;
@@ -37,7 +41,7 @@ TEST_F(SearchView, enterShowsHitsUnderTheirDiscsOneLevelDeeper) {
     start();
     search("  гонка ");
     EXPECT_EQ(form->ComboBox1->currentText(), "гонка");
-    EXPECT_EQ(tagOf(form->ComboBox1), 1);
+    EXPECT_TRUE(form->showingSearchResults());
     EXPECT_EQ(captions(), QStringList{"CD 10) Десятый"});
     EXPECT_EQ(captions(findNode({"CD 10) Десятый", "Игры", "Гонки"})), QStringList{"Быстрая трасса"});
     EXPECT_TRUE(form->ComboBox2->currentText().isEmpty());
@@ -82,7 +86,7 @@ TEST_F(SearchView, searchLeavesThePaneEmptyToAScreenReader) {
 TEST_F(SearchView, titlesOnlyFindsTitlesOnEveryDiscAndColoursNothing) {
     start();
     form->CheckBox1->click();
-    EXPECT_FALSE(form->SearchInArticles);
+    EXPECT_FALSE(form->searchInArticles());
     search("ВТОРОЙ");
     EXPECT_EQ(form->ComboBox1->currentText(), "Строка не найдена") << "disc names are not titles";
     search("патч");
@@ -99,7 +103,7 @@ TEST_F(SearchView, noHitsOrBlankPhraseSayStringNotFound) {
     search("нет такого слова");
     EXPECT_EQ(form->ComboBox1->currentText(), "Строка не найдена");
     EXPECT_EQ(form->TreeView1->model()->rowCount(), 0);
-    EXPECT_EQ(tagOf(form->ComboBox1), 0);
+    EXPECT_FALSE(form->showingSearchResults());
     const QStringList before = history();
     search("    ");
     EXPECT_EQ(form->ComboBox1->currentText(), "Строка не найдена");
@@ -138,7 +142,7 @@ TEST_F(SearchView, searchUnticksAllDiscsFirst) {
     EXPECT_FALSE(form->CheckBox2->isChecked());
     EXPECT_TRUE(form->ComboBox1->isEnabled());
     EXPECT_EQ(captions(), QStringList{"CD 2) Второй"});
-    EXPECT_EQ(tagOf(form->ComboBox1), 1);
+    EXPECT_TRUE(form->showingSearchResults());
 }
 
 TEST_F(SearchView, allDiscsAfterSearchKeepsThePhraseAndComesBackToTheDisc) {
@@ -146,24 +150,21 @@ TEST_F(SearchView, allDiscsAfterSearchKeepsThePhraseAndComesBackToTheDisc) {
     search("архиватор");
     form->CheckBox2->setChecked(true);
     EXPECT_EQ(form->ComboBox1->currentText(), "архиватор");
-    EXPECT_EQ(tagOf(form->ComboBox1), 1);
+    EXPECT_TRUE(form->showingSearchResults());
     form->CheckBox2->setChecked(false);
     EXPECT_EQ(form->ComboBox1->currentText(), "CD 10) Десятый");
-    EXPECT_EQ(tagOf(form->ComboBox1), 0);
+    EXPECT_FALSE(form->showingSearchResults());
 }
 
 TEST_F(SearchView, searchButtonDoesWhatEnterDoes) {
     start();
+    showActive();
     form->ComboBox2->setEditText("архиватор");
     const QPoint at = form->Image_find->pos();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), form->Image_find->mapToGlobal(QPointF(5, 5)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form->Image_find, &press);
+    const QPoint inButton = form->Image_find->mapTo(form.get(), QPoint(5, 5));
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, inButton);
     EXPECT_EQ(form->Image_find->pos(), at + QPoint(1, 1));
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
-                        form->Image_find->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(form->Image_find, &release);
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, inButton);
     EXPECT_EQ(form->Image_find->pos(), at);
     EXPECT_EQ(captions(), QStringList{"CD 2) Второй"});
     EXPECT_EQ(form->ComboBox1->currentText(), "архиватор");

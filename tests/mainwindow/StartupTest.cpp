@@ -1,5 +1,5 @@
 #include "WindowFixture.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
@@ -53,7 +53,7 @@ TEST_F(Startup, readsSettingsInAnyLetterCase) {
     EXPECT_TRUE(form->ComboBox2->currentText().isEmpty());
     EXPECT_EQ(form->TreeView1->width(), 300);
     EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(form->SearchInArticles);
+    EXPECT_TRUE(form->searchInArticles());
 }
 
 TEST_F(Startup, replacesOutOfRangeWidthsAndMaximisesOnAnyNonZero) {

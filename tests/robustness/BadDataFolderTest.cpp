@@ -1,9 +1,9 @@
 // The program started on data folders that hold bad or strange things: it starts, shows what it could
 // read, survives every action on it, and writes its settings when closed.
 #include "ProgramFolder.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
-#include "platform/ProfileFile.h"
+#include "textfiles/ProfileFile.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 

@@ -3,7 +3,7 @@
 // says so on standard error.
 #include "ProgramFolder.h"
 #include "mainwindow/ContentsTreeView.h"
-#include "platform/ProfileFile.h"
+#include "textfiles/ProfileFile.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 

@@ -1,10 +1,11 @@
 // Inputs far larger than any real one: a 100 MB line, a 100 MB settings file and 10,000 discs. The
 // program reads them in one go, without copies, and stays usable.
 #include "ProgramFolder.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
-#include "platform/ProfileFile.h"
+#include "mainwindow/StatusLine.h"
 #include "statusbar/mxStatusBar.h"
+#include "textfiles/ProfileFile.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 #include "widgets/TextCodec.h"
@@ -151,7 +152,7 @@ std::unique_ptr<TForm1> shownWindow(const ProgramFolder& folder) {
 }
 
 QString statusLine(const TForm1& form) {
-    return form.mxStatusBar1->Panels()->Items(0)->Text();
+    return form.statusLine().text();
 }
 
 // What the pane's own copy of the whole article puts on the clipboard: the plain text and the text of

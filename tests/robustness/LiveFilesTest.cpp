@@ -1,7 +1,7 @@
 // Catalogue files and the codes database changed, cut short or deleted while the program runs: it read
 // them at start-up and keeps showing what it read.
 #include "ProgramFolder.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"

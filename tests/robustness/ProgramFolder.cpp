@@ -1,8 +1,8 @@
 #include "ProgramFolder.h"
 
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
-#include "platform/CodePage.h"
+#include "textfiles/CodePage.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 

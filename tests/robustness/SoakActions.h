@@ -3,7 +3,7 @@
 // all-discs box, searches with and without hits, tree selections, copies, view switches, splitter drags
 // and resizes. Shared by the soak test that CI runs and the long soak that scripts/soak.sh runs.
 #include "ProgramFolder.h"
-#include "codes/CodesFrame.h"
+#include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"

@@ -2,7 +2,7 @@
 // here and CTest runs them again as the user nobody.
 #include "ProgramFolder.h"
 #include "mainwindow/ContentsTreeView.h"
-#include "platform/ProfileFile.h"
+#include "textfiles/ProfileFile.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
 
