@@ -1,5 +1,6 @@
 #include "codesframe/CodesFrame.h"
 
+#include "codesframe/GameList.h"
 #include "widgets/ControlColour.h"
 #include "widgets/LongTextDelegate.h"
 #include "widgets/Palette.h"
@@ -90,6 +91,7 @@ void TFrame_VOZez::createControls() {
     Shape6 = shape(QStringLiteral("Shape6"), Panel_find, Palette::cream, Palette::cream);
 
     ListBox1 = new QListWidget(Panel_find);
+    gameList_ = std::make_unique<GameList>(ListBox1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Игры"));
     ListBox1->setFrameShape(QFrame::NoFrame);
@@ -203,14 +205,15 @@ void TFrame_VOZez::SetMainWindow(QWidget* handle) {
 }
 
 const TData* TFrame_VOZez::selectedGame() const {
-    const int row = ListBox1->currentRow();
-    if (row < 0 || row >= gameCount())
-        return nullptr;
-    return &Games[static_cast<std::size_t>(row)];
+    return gameList_->selected();
 }
 
 int TFrame_VOZez::gameCount() const {
-    return Games.empty() ? 0 : static_cast<int>(Games.size()) - 1;
+    return gameList_->count();
+}
+
+const std::vector<TData>& TFrame_VOZez::games() const {
+    return gameList_->games();
 }
 
 void TFrame_VOZez::relayout() {

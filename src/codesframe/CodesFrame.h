@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -19,6 +20,8 @@ class QFrame;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class GameList;
+class StripSlide;
 class Splitter;
 
 // The handlers keep the names of the events they answer. The controls are members with their names,
@@ -55,7 +58,7 @@ public:
 
     // The games of the database in file order, plus one spare entry (see readCodesDatabase); line k
     // of ListBox1 is games()[k]. Filled by LoadDatabase only.
-    const std::vector<TData>& games() const { return Games; }
+    const std::vector<TData>& games() const;
 
     // The list's mouse-release event. Real releases of any button over the list and the ones the frame
     // raises itself come here. It starts as the frame's own ListBox1MouseUp; the window that hosts the
@@ -113,17 +116,16 @@ private:
     void arrangeControls();
     void placeFindPanelChildren();
     void connectEvents();
-    void selectByText();
-    void selectGame(int index);
     void setUpCodesPane();
     void showCodes(int index);
     void relayout();
+    StripSlide slide();
     bool filterFindPanel(QObject* watched, QEvent* event);
     bool filterEdit1(QEvent* event);
     bool filterListBox1(QEvent* event);
     bool filterListBox1Viewport(QEvent* event);
 
-    std::vector<TData> Games; // see games()
+    std::unique_ptr<GameList> gameList_; // the games and ListBox1
     QPointer<QWidget> MainWindowHandle;
 
     WindowMover mover_;

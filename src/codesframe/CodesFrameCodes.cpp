@@ -1,6 +1,7 @@
 #include "clipboard/Clipboard.h"
 #include "codes/CodesMarkup.h"
 #include "codesframe/CodesFrame.h"
+#include "codesframe/GameList.h"
 #include "widgets/TextPane.h"
 
 #include <QListWidget>
@@ -50,8 +51,8 @@ void TFrame_VOZez::ListBox1Click() {
 
 void TFrame_VOZez::showCodes(int index) {
     static const std::vector<std::string> noCodes;
-    const std::vector<std::string>& codes =
-        index >= 0 && index < gameCount() ? Games[static_cast<std::size_t>(index)].Codes : noCodes;
+    const TData* game = gameList_->game(index);
+    const std::vector<std::string>& codes = game != nullptr ? game->Codes : noCodes;
 
     RichEdit1->setUpdatesEnabled(false);
     RenderedCodes rendered = renderCodes(codes);

@@ -1,10 +1,7 @@
 #include "codesframe/CodesFrame.h"
+#include "codesframe/GameList.h"
 #include "textfiles/DataFolder.h"
-#include "widgets/TextCodec.h"
 
-#include <QListWidget>
-#include <QSignalBlocker>
-#include <QStringList>
 #include <system_error>
 
 bool TFrame_VOZez::LoadDatabase(const std::filesystem::path& fileName) {
@@ -12,20 +9,10 @@ bool TFrame_VOZez::LoadDatabase(const std::filesystem::path& fileName) {
     if (!std::filesystem::exists(fileName, error) || std::filesystem::is_directory(fileName, error))
         return false;
 
-    Games = readCodesDatabase(readWholeFile(fileName));
-
-    QStringList names;
-    names.reserve(gameCount());
-    for (int k = 0; k < gameCount(); ++k)
-        names.append(fromCp1251(Games[static_cast<std::size_t>(k)].Name));
-    {
-        const QSignalBlocker quiet(ListBox1);
-        ListBox1->clear();
-        setGameShown(-1);
-        RichEdit1->clearText();
-        ListBox1->addItems(names);
-    }
-    selectGame(0);
+    setGameShown(-1);
+    RichEdit1->clearText();
+    gameList_->load(readCodesDatabase(readWholeFile(fileName)));
+    gameList_->select(0);
     ListBox1Click();
     return true;
 }

@@ -1,27 +1,9 @@
-#include "codes/GamePrefix.h"
 #include "codesframe/CodesFrame.h"
+#include "codesframe/GameList.h"
 #include "widgets/TextCodec.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
-#include <span>
-
-// Selects the line without running the list's own selection event; a line that does not exist leaves
-// the selection as it was.
-void TFrame_VOZez::selectGame(int index) {
-    if (index < 0 || index >= ListBox1->count())
-        return;
-    const QSignalBlocker quiet(ListBox1);
-    ListBox1->setCurrentRow(index);
-    ListBox1->scrollToItem(ListBox1->item(index), QAbstractItemView::EnsureVisible);
-}
-
-void TFrame_VOZez::selectByText() {
-    const std::string text = toCp1251(Edit1->text());
-    const std::span<const TData> listed(Games.data(), static_cast<std::size_t>(gameCount()));
-    selectGame(findGameByPrefix(listed, text));
-}
 
 void TFrame_VOZez::raiseListBox1MouseUp() {
     if (OnListBox1MouseUp)
@@ -36,15 +18,15 @@ void TFrame_VOZez::Edit1Click() {
 }
 
 void TFrame_VOZez::Edit1KeyPress(QChar) {
-    selectByText();
+    gameList_->selectByPrefix(toCp1251(Edit1->text()));
     ListBox1Click();
     raiseListBox1MouseUp();
 }
 
 void TFrame_VOZez::Edit1KeyUp(int) {
-    selectByText();
+    gameList_->selectByPrefix(toCp1251(Edit1->text()));
     if (Edit1->text().isEmpty())
-        selectGame(0);
+        gameList_->select(0);
     ListBox1Click();
     raiseListBox1MouseUp();
 }

@@ -1,49 +1,28 @@
 #include "codesframe/CodesFrame.h"
+#include "codesframe/StripSlide.h"
 
 #include <QFrame>
-#include <QThread>
-#include <algorithm>
 
 namespace {
 
+// The heights the strips lose as the view comes in.
 constexpr int PanelTopSteps = 22;
 constexpr int PanelTopRightSteps = 28;
 
-// Changes the strip's height by one pixel (never below zero).
-void stepHeight(QWidget* strip, int change) {
-    strip->setFixedHeight(std::max(0, strip->height() + change));
-}
-
 } // namespace
+
+StripSlide TFrame_VOZez::slide() {
+    return StripSlide(
+        {{Panel_top, PanelTopSteps, Panel_find}, {Panel_top_right, PanelTopRightSteps, Panel_top_right}},
+        [this] { relayout(); });
+}
 
 void TFrame_VOZez::ShowAnimated() {
     show();
-    for (int step = 0; step < PanelTopSteps; ++step) {
-        stepHeight(Panel_top, -1);
-        relayout();
-        Panel_find->repaint();
-        QThread::yieldCurrentThread();
-    }
-    for (int step = 0; step < PanelTopRightSteps; ++step) {
-        stepHeight(Panel_top_right, -1);
-        relayout();
-        Panel_top_right->repaint();
-        QThread::yieldCurrentThread();
-    }
+    slide().collapse();
 }
 
 void TFrame_VOZez::HideAnimated() {
-    for (int step = 0; step < PanelTopSteps; ++step) {
-        stepHeight(Panel_top, +1);
-        relayout();
-        Panel_find->repaint();
-        QThread::yieldCurrentThread();
-    }
-    for (int step = 0; step < PanelTopRightSteps; ++step) {
-        stepHeight(Panel_top_right, +1);
-        relayout();
-        Panel_top_right->repaint();
-        QThread::yieldCurrentThread();
-    }
+    slide().grow();
     hide();
 }

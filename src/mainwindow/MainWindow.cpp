@@ -3,9 +3,9 @@
 #include "aboutbox/AboutBox.h"
 #include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
-#include "mainwindow/FolderLoad.h"
 #include "mainwindow/SearchHistory.h"
 #include "mainwindow/StatusLine.h"
+#include "mainwindow/WindowMouse.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
@@ -40,6 +40,11 @@ TForm1::TForm1(Environment environment, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::connectControls() {
+    windowMouse_ = std::make_unique<WindowMouse>(
+        this,
+        WindowMouse::Actions{[this](QWidget* control) { return control == nullptr || isDecoration(control); },
+                             [this] { Image_max_2MouseUp(); }, [this](QPoint at) { PopupMenu1->popup(at); },
+                             [this](QEvent* event) { return folderDropEvent(event); }});
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
         ComboBox1->setEditText(ComboBox1->itemText(index));
         ComboBox1Change();
@@ -67,10 +72,6 @@ void TForm1::connectControls() {
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
     connect(J1, &QAction::triggered, this, &TForm1::J1Click);
     createFolderAction();
-    WindowMover::onHandedToSystem = [form = QPointer<TForm1>(this)](Qt::MouseButton button) {
-        if (form)
-            form->releaseHeldButton(button);
-    };
 
     Image_find->OnClick = [this] { FindClick(); };
     Image_find->OnMouseDown = [this](QMouseEvent*) { Image_findMouseDown(); };
@@ -117,7 +118,7 @@ bool TForm1::isDecoration(QObject* watched) const {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle())
-        return windowMouseEvent(event);
+        return windowMouse_->event(event);
     if ((watched == ComboBox2 || watched == ComboBox2->lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -155,13 +156,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return watched != mxStatusBar1; // the status bar still sees its own presses
     }
     // Events sent to a decoration itself rather than through the window.
-    if (isDecoration(watched) && mover_.follow(event))
+    if (isDecoration(watched) && windowMouse_->mover().follow(event))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    showEdgeCursor({});
+    windowMouse_->clearEdgeCursor();
     if (!closing_) {
         closing_ = true;
         FormClose();

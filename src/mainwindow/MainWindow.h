@@ -7,9 +7,10 @@
 #include "catalogue/CatalogueLoad.h"
 #include "mainwindow/ArticleHistory.h"
 #include "mainwindow/ContentsTreeModel.h"
+#include "mainwindow/FolderReader.h"
+#include "mainwindow/WindowMouse.h"
 #include "widgets/HoverLitButton.h"
 #include "widgets/TextPane.h"
-#include "widgets/WindowMover.h"
 
 #include <QPointer>
 #include <QString>
@@ -185,11 +186,12 @@ private:
     void InstallHoverHooks();
     void beginLoadingDiscs();
     void loadDiscs();
+    void showDiscs(const std::vector<DiscSource>& discs, Catalogues catalogues);
+    static QString noCataloguesText(const QString& folder);
     void ComboBox1Typed(const QString& text);
     void setStatusText(const QString& text);
     QString statusText() const;
     bool isDecoration(QObject* watched) const;
-    bool windowMouseEvent(QEvent* event);
 
     Environment environment_;
     // The program's state.
@@ -209,8 +211,7 @@ private:
     bool shownOnce_ = false;
     bool closing_ = false;
     bool exitPressed_ = false;
-    bool menuOnRelease_ = false; // the right button was pressed where the window's menu opens
-    WindowMover mover_;
+    std::unique_ptr<WindowMouse> windowMouse_; // the edges, double clicks and the right button
     HoverLitButton minimiseButton_, maximiseButton_, closeButton_; // lit under the pointer
 
     // Keys and the screen reader (MainWindowKeys.cpp, MainWindowAccessible.cpp).
@@ -239,25 +240,17 @@ public:
     // The folder the catalogues in use were read from.
     QString dataFolder() const;
     // A folder is being read.
-    bool loadingFolder() const { return folderLoad_ != nullptr; }
+    bool loadingFolder() const { return folderReader_->reading(); }
     // The folder chooser: QFileDialog::getExistingDirectory, opened in the folder in use.
     std::function<QString(QWidget* parent, const QString& current)> chooseFolder;
-    WindowMover& windowMover() { return mover_; }
+    WindowMover& windowMover() { return windowMouse_->mover(); }
 
 private:
-    struct FolderLoad;
     void createFolderAction();
-    void startFolderLoad(const QString& folder);
-    void finishFolderLoad();
+    void finishFolderLoad(FolderReader::Result result);
     void setCatalogueStatus(const QString& text);
     bool folderDropEvent(QEvent* event);
     void restoreWindowPlace(const WindowSettings& settings);
     void saveWindowPlace(WindowSettings& settings) const;
-    void showEdgeCursor(Qt::Edges edges);
-    void releaseHeldButton(Qt::MouseButton button);
-    bool movesWindow(QWidget* control) const;
-    std::unique_ptr<FolderLoad> folderLoad_;
-    Qt::Edges edgeCursor_;                          // the edges whose resize pointer is shown
-    Qt::MouseButton swallowRelease_ = Qt::NoButton; // a resize took this button's press
-    bool resendingMouse_ = false;
+    std::unique_ptr<FolderReader> folderReader_;
 };

@@ -2,10 +2,8 @@
 // dropped on the window, reading the folder in the background as the start-up reads it, and remembering
 // it in the settings file.
 #include "assets/Artwork.h"
-#include "catalogue/CatalogueLoad.h"
 #include "codesframe/CodesFrame.h"
 #include "mainwindow/Anchors.h"
-#include "mainwindow/FolderLoad.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WindowSettings.h"
 #include "statusbar/mxStatusBar.h"
@@ -26,9 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QUrl>
-#include <chrono>
 #include <iostream>
 
 namespace {
@@ -92,6 +88,14 @@ void TForm1::createFolderAction() {
                                                  current);
     };
     setAcceptDrops(true);
+    folderReader_ = std::make_unique<FolderReader>();
+    folderReader_->onReading = [this](bool reading) {
+        if (reading)
+            setCursor(Qt::BusyCursor);
+        else
+            unsetCursor();
+    };
+    folderReader_->onRead = [this](FolderReader::Result result) { finishFolderLoad(std::move(result)); };
 }
 
 QString TForm1::dataFolder() const {
@@ -122,46 +126,14 @@ void TForm1::openDataFolder(const QString& folder) {
     if (!WindowSettings::rememberFolder(environment_.settingsPath, clean, &error))
         std::cerr << "rodadiva: the folder was not remembered in " << environment_.settingsPath.toStdString()
                   << ": " << error << '\n';
-    if (folderLoad_) {
-        folderLoad_->next = clean;
-        return;
-    }
-    startFolderLoad(clean);
+    folderReader_->read(clean);
 }
 
-void TForm1::startFolderLoad(const QString& folder) {
-    folderLoad_ = std::make_unique<FolderLoad>();
-    folderLoad_->folder = folder;
-    // The same two threads as at start-up read the catalogues; the window goes on answering meanwhile.
-    folderLoad_->result = std::async(std::launch::async, [path = localPath(folder)] {
-        FolderLoad::Result result;
-        EarlyLoad load(path);
-        result.discs = listDiscs(path);
-        result.catalogues = load.take(result.discs);
-        return result;
-    });
-    folderLoad_->poll.setInterval(5);
-    connect(&folderLoad_->poll, &QTimer::timeout, this, [this] {
-        if (folderLoad_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            finishFolderLoad();
-    });
-    folderLoad_->poll.start();
-    setCursor(Qt::BusyCursor);
-}
-
-void TForm1::finishFolderLoad() {
-    std::unique_ptr<FolderLoad> load = std::move(folderLoad_);
-    load->poll.stop();
-    unsetCursor();
-    FolderLoad::Result result = load->result.get();
-    if (!load->next.isEmpty() && load->next != load->folder) {
-        startFolderLoad(load->next);
-        return;
-    }
-    environment_.dataFolder = load->folder;
+void TForm1::finishFolderLoad(FolderReader::Result result) {
+    environment_.dataFolder = result.folder;
 
     // The codes database, and the view switch offered or greyed as at start-up.
-    const bool codes = Frame_VOZez1->LoadDatabase(localPath(load->folder + QStringLiteral("/vozez.dat")));
+    const bool codes = Frame_VOZez1->LoadDatabase(localPath(result.folder + QStringLiteral("/vozez.dat")));
     if (codes) {
         Image_mag2kod->show();
         delete Image_mag2kod_disabled;
@@ -188,18 +160,9 @@ void TForm1::finishFolderLoad() {
         CheckBox2->setChecked(false);
     }
     setShowingSearchResults(false);
-    ComboBox1->clear();
-    for (const DiscSource& disc : result.discs)
-        ComboBox1->addItem(fromCp1251(disc.name));
-    if (ComboBox1->count() > 0)
-        ComboBox1->setCurrentIndex(0);
-    // The tree in view still points into the old catalogues: they go only once the new tree is built.
-    Catalogues old = std::exchange(catalogues_, std::move(result.catalogues));
-    BuildContentsTree(discOnLine(ComboBox1->currentIndex()));
+    showDiscs(result.discs, std::move(result.catalogues));
     RichEdit1->clearText();
-    setCatalogueStatus(result.discs.empty() ? QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1")
-                                                  .arg(QDir::toNativeSeparators(load->folder))
-                                            : QString());
+    setCatalogueStatus(result.discs.empty() ? noCataloguesText(result.folder) : QString());
 }
 
 void TForm1::setCatalogueStatus(const QString& text) {

@@ -71,17 +71,28 @@ void TForm1::beginLoadingDiscs() {
 void TForm1::loadDiscs() {
     const QString folder = dataFolder();
     const std::vector<DiscSource> discs = listDiscs(localPath(folder));
+    Catalogues loaded = earlyLoad_ ? earlyLoad_->take(discs) : LoadCatalogues(discs);
+    earlyLoad_.reset();
+    showDiscs(discs, std::move(loaded));
+    // An empty window says why it is empty.
+    if (discs.empty())
+        setStatusText(noCataloguesText(folder));
+}
+
+// The disc list becomes these discs', newest first, and the newest disc's tree is shown.
+void TForm1::showDiscs(const std::vector<DiscSource>& discs, Catalogues catalogues) {
+    ComboBox1->clear();
     for (const auto& disc : discs)
         ComboBox1->addItem(fromCp1251(disc.name));
     if (ComboBox1->count() > 0)
         ComboBox1->setCurrentIndex(0);
-    catalogues_ = earlyLoad_ ? earlyLoad_->take(discs) : LoadCatalogues(discs);
-    earlyLoad_.reset();
+    // The tree in view may still point into the catalogues replaced: they go once the new tree is built.
+    const Catalogues replaced = std::exchange(catalogues_, std::move(catalogues));
     BuildContentsTree(discOnLine(ComboBox1->currentIndex()));
-    // An empty window says why it is empty.
-    if (discs.empty())
-        setStatusText(
-            QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1").arg(QDir::toNativeSeparators(folder)));
+}
+
+QString TForm1::noCataloguesText(const QString& folder) {
+    return QStringLiteral("Нет каталогов дисков (*.gdf) в папке %1").arg(QDir::toNativeSeparators(folder));
 }
 
 void TForm1::FormShow() {

@@ -1,0 +1,56 @@
+#include "mainwindow/FolderReader.h"
+
+#include "catalogue/CatalogueLoad.h"
+
+#include <chrono>
+#include <filesystem>
+
+FolderReader::FolderReader() {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
+}
+
+FolderReader::~FolderReader() {
+    if (result_.valid())
+        result_.wait();
+}
+
+void FolderReader::read(const QString& folder) {
+    if (reading()) {
+        next_ = folder;
+        return;
+    }
+    start(folder);
+}
+
+void FolderReader::start(const QString& folder) {
+    folder_ = folder;
+    next_.clear();
+    // The same two threads as at start-up read the catalogues.
+    result_ = std::async(std::launch::async, [folder, path = std::filesystem::path(folder.toStdU16String())] {
+        Result result;
+        result.folder = folder;
+        EarlyLoad load(path);
+        result.discs = listDiscs(path);
+        result.catalogues = load.take(result.discs);
+        return result;
+    });
+    poll_.start();
+    if (onReading)
+        onReading(true);
+}
+
+void FolderReader::poll() {
+    if (result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    poll_.stop();
+    Result result = result_.get();
+    if (onReading)
+        onReading(false);
+    if (!next_.isEmpty() && next_ != folder_) {
+        start(next_);
+        return;
+    }
+    if (onRead)
+        onRead(std::move(result));
+}
