@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" test
 
-preset=test
+preset="test"
 if [ "${RODADIVA_SANITIZE:-OFF}" = ON ]; then
   preset=sanitize
   # Any error stops the test that made it; leaks count as errors, except the few that Qt's platform
