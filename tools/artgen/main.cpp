@@ -11,10 +11,10 @@
 
 namespace {
 
-// The picture with straight alpha, as PNG keeps it. Qt's image conversion from premultiplied alpha
-// can round a faint pixel one step apart from one machine to another; qUnpremultiply is plain integer
-// arithmetic that gives the same bytes everywhere, so that the committed pictures can be checked
-// against the generator.
+// The picture with straight alpha, as PNG keeps it. QImage's own conversion picks a routine for the
+// processor it runs on; qUnpremultiply is plain integer arithmetic, the same everywhere, so that the
+// bytes written depend on the drawn pixels only and the committed pictures can be checked against the
+// generator.
 QImage withStraightAlpha(const QImage& image) {
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         return image;
