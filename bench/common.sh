@@ -3,7 +3,7 @@
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source_dir=$(dirname "$bench_dir")
-build_dir=${RODADIVA_BENCH_BUILD:-$source_dir/build-bench}
+build_dir=$source_dir/build-bench # the bench preset's (CMakePresets.json)
 results_dir=$build_dir/results
 
 # The set named by the first argument: small (200 discs, about 160 MB) or large (1000 discs, about 800 MB).
@@ -35,10 +35,9 @@ need_packages() {
 build_release() {
   "$source_dir/scripts/setup.sh" bench >&2
   need_packages jq xdotool x11-utils
-  # Warnings are reported but do not stop this build: g++ 12 gives false -Wrestrict warnings at -O3.
-  cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DRODADIVA_BENCH=ON -DRODADIVA_TESTS=OFF \
-    -DRODADIVA_WERROR=OFF >&2
-  cmake --build "$build_dir" --target corpusgen rodadiva_bench rodadiva readfloor -j"$(nproc)" >&2
+  # The bench preset: warnings are reported but do not stop this build (g++ 12 gives false -Wrestrict
+  # warnings at -O3).
+  (cd "$source_dir" && cmake --preset bench && cmake --build --preset bench -j"$(nproc)") >&2
   mkdir -p "$results_dir"
 }
 

@@ -39,15 +39,15 @@ install_packages() {
   "$root/scripts/setup.sh" fuzz
 }
 
+# The fuzz preset (CMakePresets.json) names clang and the build's options.
 configure() {
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DRODADIVA_FUZZ=ON -DRODADIVA_TESTS=OFF >/dev/null
+  (cd "$root" && cmake --preset fuzz >/dev/null)
 }
 
 build_targets() { # build_targets <target>...
   local names=() t
   for t in "$@"; do names+=(--target "fuzz_$t"); done
-  cmake --build "$build" "${names[@]}" -j"$(nproc)"
+  (cd "$root" && cmake --build --preset fuzz "${names[@]}" -j"$(nproc)")
 }
 
 files_and_bytes() { # "<files> files, <bytes> bytes" under the folders given

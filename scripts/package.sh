@@ -9,12 +9,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" package >&2
 
 build="$root/build/release"
+cd "$root"
+# The build's options are the package preset's; Debian's hardening flags come from dpkg-buildflags.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 flags() { dpkg-buildflags --get "$1"; }
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRODADIVA_TESTS=OFF \
+cmake --preset package \
   -DCMAKE_C_FLAGS="$(flags CPPFLAGS) $(flags CFLAGS)" -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
-cmake --build "$build" -j"$(nproc)" >&2
+cmake --build --preset package -j"$(nproc)" >&2
 out="$build/packages"
 rm -f "$out"/rodadiva_*.deb
 cpack --config "$build/CPackConfig.cmake" -B "$out" >&2

@@ -5,8 +5,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 
 build="$root/build/release"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRODADIVA_TESTS=OFF >/dev/null
-cmake --build "$build" --target rodadiva -j"$(nproc)"
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j"$(nproc)")
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: run it as  xvfb-run -a -s '-screen 0 1280x1024x24' $build/src/app/rodadiva"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Rodadiva needs, when any is missing:
-#   scripts/setup.sh [test] [package] [fuzz] [bench]
+#   scripts/setup.sh [test] [package] [fuzz] [bench] [generated]
 # With no argument: what building and running the program need. Each argument adds what that command
 # needs: test (scripts/test.sh: GoogleTest, the X server, the desktop validators and the package checks,
 # openbox, xdotool and x11-utils for the window-manager test, weston and qt6-wayland for the Wayland one),
 # package (scripts/package.sh), fuzz (scripts/fuzz.sh: clang and its sanitizer runtime), bench
-# (bench/run.sh: Google Benchmark).
+# (bench/run.sh: Google Benchmark), generated (scripts/check-generated.sh and the generators it runs:
+# Python for the sample data; the artwork generator needs only what building needs).
 set -euo pipefail
 
 packages=(
@@ -20,7 +21,8 @@ for need in "$@"; do
     package) packages+=(dpkg-dev file lintian) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
-    *) echo "usage: $0 [test] [package] [fuzz] [bench]" >&2; exit 2 ;;
+    generated) packages+=(python3) ;;
+    *) echo "usage: $0 [test] [package] [fuzz] [bench] [generated]" >&2; exit 2 ;;
   esac
 done
 
@@ -37,3 +39,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+"$(dirname "$0")/git-setup.sh"

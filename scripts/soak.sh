@@ -14,8 +14,7 @@ every=${2:-500}
 
 "$root/scripts/setup.sh"
 build="$root/build/test"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRODADIVA_TESTS=ON -DRODADIVA_WERROR=ON >/dev/null
-cmake --build "$build" --target long_soak -j"$(nproc)"
+(cd "$root" && cmake --preset test >/dev/null && cmake --build --preset test --target long_soak -j"$(nproc)")
 
 mkdir -p "$build/soak"
 csv="$build/soak/long-soak-$(date -u +%Y%m%dT%H%M%SZ).csv"

@@ -5,10 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" test
 
-sanitize=${RODADIVA_SANITIZE:-OFF}
-build="$root/build/test"
-if [ "$sanitize" = ON ]; then
-  build="$root/build/sanitize"
+preset="test"
+if [ "${RODADIVA_SANITIZE:-OFF}" = ON ]; then
+  preset=sanitize
   # Any error stops the test that made it; leaks count as errors, except the few that Qt's platform
   # libraries leave behind at exit (scripts/lsan.supp).
   export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
@@ -16,8 +15,8 @@ if [ "$sanitize" = ON ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRODADIVA_TESTS=ON \
-      -DRODADIVA_WERROR=ON -DRODADIVA_SANITIZE="$sanitize" >/dev/null
-cmake --build "$build" -j"$(nproc)"
-cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+# The options of both builds are in CMakePresets.json.
+cd "$root"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"
+ctest --preset "$preset" -j"$(nproc)"

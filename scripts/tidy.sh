@@ -15,9 +15,10 @@ if ! command -v run-clang-tidy >/dev/null; then
 fi
 
 build="$root/build/test"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRODADIVA_TESTS=ON -DRODADIVA_WERROR=ON >/dev/null
+cd "$root"
+cmake --preset test >/dev/null
 # The moc and resource sources the files include must exist before they can be read.
-cmake --build "$build" -j"$(nproc)" >/dev/null
+cmake --build --preset test -j"$(nproc)" >/dev/null
 
 filter=${1:-"$root/src/"}
 # (grep -v finds nothing to keep when clang-tidy has nothing to say.)

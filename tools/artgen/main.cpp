@@ -7,8 +7,25 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
+
+// The picture with straight alpha, as PNG keeps it. QImage's own conversion picks a routine for the
+// processor it runs on; qUnpremultiply is plain integer arithmetic, the same everywhere, so that the
+// bytes written depend on the drawn pixels only and the committed pictures can be checked against the
+// generator.
+QImage withStraightAlpha(const QImage& image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return image;
+    QImage straight(image.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(straight.scanLine(y));
+        std::transform(from, from + image.width(), to, [](QRgb pixel) { return qUnpremultiply(pixel); });
+    }
+    return straight;
+}
 
 bool writePicture(const Picture& picture, const QDir& folder, int scale) {
     const QImage image = picture.draw(scale);
@@ -22,7 +39,7 @@ bool writePicture(const Picture& picture, const QDir& folder, int scale) {
         return false;
     }
     const QString file = folder.filePath(picture.name + (scale == 1 ? QString() : "@2x") + ".png");
-    if (!image.save(file, "PNG")) {
+    if (!withStraightAlpha(image).save(file, "PNG")) {
         err << file << ": cannot be written\n";
         return false;
     }
@@ -44,7 +61,7 @@ bool writeDesktopIcon(const DesktopIcon& icon, const QDir& folder) {
         return false;
     }
     const QString file = apps.filePath(DesktopIconName + ".png");
-    if (!image.save(file, "PNG")) {
+    if (!withStraightAlpha(image).save(file, "PNG")) {
         err << file << ": cannot be written\n";
         return false;
     }

@@ -5,8 +5,9 @@ Each source is already in the catalogue (or codes database) format; this
 script only encodes it as Windows-1251 with CR LF line endings, writes it
 under the shipped name and then validates the result with check.py.
 
-    build.py           rebuild data/
-    build.py --check   verify that data/ matches the sources, write nothing
+    build.py                rebuild data/
+    build.py --into FOLDER  write the files into FOLDER instead of data/
+    build.py --check        verify that data/ matches the sources, write nothing
 """
 
 import pathlib
@@ -43,21 +44,27 @@ def encode(source: pathlib.Path) -> bytes:
 
 
 def main() -> int:
-    verify_only = sys.argv[1:] == ["--check"]
+    args = sys.argv[1:]
+    verify_only = args == ["--check"]
+    folder = DATA
+    if len(args) == 2 and args[0] == "--into":
+        folder = pathlib.Path(args[1])
+    elif args and not verify_only:
+        sys.exit("usage: build.py [--check | --into FOLDER]")
     stale = []
     for source_name, output_name in OUTPUTS:
         encoded = encode(SOURCES / source_name)
-        target = DATA / output_name
+        target = folder / output_name
         if verify_only:
             if not target.is_file() or target.read_bytes() != encoded:
                 stale.append(output_name)
         else:
-            DATA.mkdir(exist_ok=True)
+            folder.mkdir(parents=True, exist_ok=True)
             target.write_bytes(encoded)
     if stale:
         print("out of date: " + ", ".join(stale) + " (run tools/sampledata/build.py)")
         return 1
-    return check.check_folder(DATA, [name for _, name in OUTPUTS])
+    return check.check_folder(folder, [name for _, name in OUTPUTS])
 
 
 if __name__ == "__main__":
