@@ -2,8 +2,9 @@
 # Checks that the committed generated files are what their generators make: the sample data in data/
 # (tools/sampledata/build.py) and the artwork, assets/*.png with the desktop icons and
 # src/statusbar/resources/*.png (tools/artgen/regenerate.sh, which builds the artgen preset). Both are
-# made into a temporary folder and compared byte for byte with the files in the work tree; every file that
-# differs, is missing or is no longer generated is named, and the script fails.
+# made into a temporary folder and compared with the files in the work tree (text byte for byte, pictures
+# pixel for pixel within two steps of colour); every file that differs, is missing or is no longer
+# generated is named, and the script fails.
 #   scripts/check-generated.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,9 +24,17 @@ if ! out=$("$root/tools/artgen/regenerate.sh" --into "$made" 2>&1); then
 fi
 
 cd "$root"
+# Text byte for byte; a picture pixel for pixel, within the step or two that antialiasing may differ by
+# on another processor (artgen --same).
+same() {
+  case $1 in
+    *.png) cmp -s "$made/$1" "$1" || QT_QPA_PLATFORM=offscreen "$root/build/artgen/tools/artgen/artgen" --same "$made/$1" "$1" ;;
+    *) cmp -s "$made/$1" "$1" ;;
+  esac
+}
 differ=()
 while IFS= read -r -d '' file; do
-  cmp -s "$made/$file" "$file" || differ+=("$file")
+  same "$file" || differ+=("$file")
 done < <(cd "$made" && find . -type f -printf '%P\0' | sort -z)
 # Committed files in the generators' places that they no longer make.
 while IFS= read -r -d '' file; do

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeView>
@@ -44,17 +45,24 @@ protected:
         return out;
     }
 
+    // Keys typed through the window while the control has the focus, one event a character with its
+    // text (QTest::keyClicks cannot type Cyrillic).
     void type(QWidget* target, const QString& text) {
+        if (!form->isActiveWindow())
+            showActive();
+        target->setFocus();
         for (QChar c : text) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(form->windowHandle(), &press);
             QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &release);
+            QApplication::sendEvent(form->windowHandle(), &release);
         }
     }
     void backspace(QWidget* target) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
+        if (!form->isActiveWindow())
+            showActive();
+        target->setFocus();
+        QTest::keyClick(form->windowHandle(), Qt::Key_Backspace);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -68,13 +69,39 @@ bool writeDesktopIcon(const DesktopIcon& icon, const QDir& folder) {
     return true;
 }
 
+// Whether two pictures show the same thing: the same size, and no colour or alpha of any pixel more than
+// Tolerance steps apart. Antialiased edges may come out a step or two apart on another processor (Qt's
+// painting picks routines for the processor it runs on); a picture drawn differently does not.
+bool samePicture(const QString& first, const QString& second) {
+    constexpr int Tolerance = 2;
+    const QImage a = QImage(first).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = QImage(second).convertToFormat(QImage::Format_ARGB32);
+    if (a.isNull() || b.isNull() || a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = lineA[x], q = lineB[x];
+            if (std::abs(qRed(p) - qRed(q)) > Tolerance || std::abs(qGreen(p) - qGreen(q)) > Tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > Tolerance || std::abs(qAlpha(p) - qAlpha(q)) > Tolerance)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    // artgen --same FILE FILE: exit 0 when the two pictures show the same thing (scripts/check-generated.sh).
+    if (args.size() == 4 && args.at(1) == "--same")
+        return samePicture(args.at(2), args.at(3)) ? 0 : 1;
     if (args.size() != 3 && !(args.size() == 5 && args.at(3) == "--preview")) {
-        QTextStream(stderr) << "usage: artgen ASSETS_DIR STATUSBAR_RESOURCES_DIR [--preview FILE]\n";
+        QTextStream(stderr) << "usage: artgen ASSETS_DIR STATUSBAR_RESOURCES_DIR [--preview FILE]\n"
+                               "       artgen --same PICTURE PICTURE\n";
         return 2;
     }
     const QDir assets(args.at(1));
