@@ -359,7 +359,7 @@ void registerAll() {
                                             [&] {
                                                 frame.ListBox1->setCurrentRow(1);
                                                 frame.Edit1->setText(QString());
-                                                frame.Edit1->setProperty("Tag", 1);
+                                                frame.setFilterMode(TFrame_VOZez::FilterMode::Typing);
                                             });
                                         w.form->Image_mag2kodClick();
                                     }));

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTextEdit>
 #include <QWindow>
@@ -117,8 +118,16 @@ bool TForm1::isDecoration(QObject* watched) const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle())
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave) {
+            std::optional<QPointF> pointer;
+            if (event->type() == QEvent::MouseMove)
+                pointer = static_cast<QMouseEvent*>(event)->globalPosition();
+            for (const HoverLitButton* button : {&minimiseButton_, &maximiseButton_, &closeButton_})
+                button->pointerAt(pointer);
+        }
         return windowMouse_->event(event);
+    }
     if ((watched == ComboBox2 || watched == ComboBox2->lineEdit()) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -3,6 +3,9 @@
 // normal picture gives way to the lit one when the pointer enters it, and the lit one to the normal one
 // when the pointer leaves it. Every event still goes on to the picture it was meant for.
 
+#include <QPointF>
+#include <optional>
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -16,6 +19,11 @@ public:
     void watchBy(QObject* filter) const;
     // Swaps the pictures when the event calls for it; always false, so the event goes on.
     bool event(const QObject* picture, const QEvent* event) const;
+    // Where the pointer is in the window (a point on the screen), or that it left the window: the lit
+    // picture goes out when the pointer is not over it. Qt may tell the normal picture, not the lit one,
+    // that the pointer left, where the pointer came and went on at once; the window's own mouse moves
+    // say it all the same.
+    void pointerAt(std::optional<QPointF> global) const;
 
 private:
     QWidget* normal_ = nullptr;

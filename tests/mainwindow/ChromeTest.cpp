@@ -94,6 +94,23 @@ TEST_F(Chrome, hoverSwapsTheButtonPictures) {
     }
 }
 
+// The pointer comes to the close button and goes straight on to the maximise button, no move in between:
+// Qt tells the picture the pointer first entered that it left, and the close button still goes out.
+TEST_F(Chrome, buttonLeftAtOnceGoesOut) {
+    start();
+    showExposed();
+    const auto centre = [this](QWidget* picture) {
+        return picture->mapTo(form.get(), picture->rect().center());
+    };
+    QTest::mouseMove(form->windowHandle(), form->Shape1->mapTo(form.get(), QPoint(300, 8)));
+    QTest::mouseMove(form->windowHandle(), centre(form->Image_exit_1));
+    ASSERT_TRUE(form->Image_exit_1->isHidden()) << "lit under the pointer";
+    QTest::mouseMove(form->windowHandle(), centre(form->Image_max_3));
+    EXPECT_FALSE(form->Image_exit_1->isHidden());
+    EXPECT_TRUE(form->Image_exit_2->isHidden());
+    EXPECT_TRUE(form->Image_max_3->isHidden()) << "the maximise button is lit now";
+}
+
 TEST_F(Chrome, closeButtonShowsItsPressedLookAndClosesOnALeftClickOnly) {
     start();
     showExposed();
