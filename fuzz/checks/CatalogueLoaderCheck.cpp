@@ -1,58 +1,15 @@
-// The catalogue loader against a plain, line-by-line model of the catalogue file format, and what the
-// program builds from its entries: the merged catalogue, the search and the contents tree.
+// The catalogue loader against the plain, line-by-line reading of the catalogue file format
+// (CatalogueReference.h), and what the program builds from its entries: the merged catalogue, the search
+// and the contents tree.
+#include "CatalogueReference.h"
 #include "Invariant.h"
 #include "TreeCheck.h"
 #include "catalogue/CatalogueFormat.h"
 #include "catalogue/ContentsTree.h"
 #include "catalogue/Search.h"
 
-#include <array>
-
 namespace fuzzchecks {
 namespace {
-
-struct ModelEntry {
-    std::array<std::string, MaxLevel + 1> names;
-    int level = 0;
-    std::vector<std::string> lines;
-};
-
-// Cut at the first byte 1A; a CR not followed by LF dropped.
-std::string modelNormalise(std::string_view raw) {
-    raw = raw.substr(0, raw.find('\x1A'));
-    std::string text;
-    text.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i)
-        if (raw[i] != '\r' || (i + 1 < raw.size() && raw[i + 1] == '\n'))
-            text += raw[i];
-    return text;
-}
-
-// Level lines "<1>".."<4>", a content block from "<c>" to the line that is exactly "</c>" (or the end
-// of the text), empty names filled from the entry before up to the entry's level.
-std::vector<ModelEntry> modelParse(std::string_view text) {
-    const std::vector<std::string> lines = splitLines(text, true);
-    std::vector<ModelEntry> entries(1);
-    ModelEntry current;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (line.size() < 3 || line[0] != '<' || line[2] != '>')
-            continue;
-        if (line[1] >= '1' && line[1] <= '4') {
-            current.level = line[1] - '0';
-            current.names[static_cast<std::size_t>(current.level)] = line.substr(3);
-        } else if (line[1] == 'c') {
-            for (std::size_t k = 1; k <= static_cast<std::size_t>(current.level); ++k)
-                if (current.names[k].empty())
-                    current.names[k] = entries.back().names[k];
-            for (++i; i < lines.size() && lines[i] != "</c>"; ++i)
-                current.lines.push_back(lines[i]);
-            entries.push_back(std::move(current));
-            current = ModelEntry{};
-        }
-    }
-    return entries;
-}
 
 void checkArticle(const Article& article, std::string_view buffer) {
     require(liesWithin(article.bytes(), buffer), "an article lies inside its file's buffer");
@@ -81,41 +38,42 @@ void checkEntriesStayInside(const MassZap& entries, std::string_view buffer) {
     }
 }
 
-void compareWithModel(const MassZap& entries, const std::vector<ModelEntry>& model, std::string_view buffer) {
-    require(entries.size() == model.size(), "the loader's array has entries + 1 elements");
+void compareWithModel(const MassZap& entries, const std::vector<ReferenceEntry>& model,
+                      std::string_view buffer) {
+    require(entries.size() == model.size() + 1, "the loader's array has entries + 1 elements");
     require(entries[0].Content.isNull() && entries[0].Level == 0, "element 0 holds no entry");
     for (const std::string_view name : entries[0].Names)
         require(name.empty(), "element 0 has no names");
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        const Zap& entry = entries[i];
-        const ModelEntry& expected = model[i];
-        require(!entry.Content.isNull(), "every entry has an article");
-        require(entry.Level == expected.level, "an entry's level is its last level line's");
-        for (std::size_t k = 1; k <= MaxLevel; ++k)
-            require(entry.Names[k] == expected.names[k], "an entry's names follow the format");
-        const std::vector<std::string_view> lines = entry.Content.lines();
-        require(lines.size() == expected.lines.size(), "an article has the block's lines");
-        for (std::size_t j = 0; j < lines.size(); ++j)
-            require(lines[j] == expected.lines[j], "an article line is the block's line, unchanged");
+        require(!entries[i].Content.isNull(), "every entry has an article");
+        require(entries[i].Names[MaxLevel].empty(), "a file names no level deeper than 4");
+    }
+    const std::vector<ReferenceEntry> loaded = referenceEntriesOf(entries);
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        require(loaded[i].level == model[i].level, "an entry's level is its last level line's");
+        require(loaded[i].names == model[i].names, "an entry's names follow the format");
+        require(loaded[i].lines.size() == model[i].lines.size(), "an article has the block's lines");
+        require(loaded[i].lines == model[i].lines, "an article line is the block's line, unchanged");
     }
     checkEntriesStayInside(entries, buffer);
 }
 
-void checkMergeAndSearch(std::string_view raw, const std::vector<ModelEntry>& model) {
+void checkMergeAndSearch(std::string_view raw, const std::vector<ReferenceEntry>& model) {
     Catalogues catalogues;
     catalogues.addDisc("CD 1) Fuzz", std::string(raw));
     require(catalogues.discCount() == 1 && catalogues.size() == 2, "one disc added");
-    require(catalogues.entryCount() + 1 == model.size(), "addDisc reads the disc's entries");
+    require(catalogues.entryCount() == model.size(), "addDisc reads the disc's entries");
     const MassZap& disc = catalogues[1];
     const std::string_view discName = catalogues.discName(1);
 
     const MassZap merged = MergeAllDiscs(catalogues);
-    require(merged.size() == model.size(), "the merged catalogue holds every entry");
+    require(merged.size() == model.size() + 1, "the merged catalogue holds every entry");
     for (std::size_t i = 1; i < merged.size(); ++i) {
-        require(merged[i].Level == model[i].level + 1, "a merged entry is one level deeper");
+        const ReferenceEntry& expected = model[i - 1];
+        require(merged[i].Level == expected.level + 1, "a merged entry is one level deeper");
         require(merged[i].Names[1] == discName, "a merged entry's first name is the disc's");
         for (std::size_t k = 2; k <= MaxLevel; ++k)
-            require(merged[i].Names[k] == model[i].names[k - 1], "a merged entry keeps its names below");
+            require(merged[i].Names[k] == expected.names[k - 1], "a merged entry keeps its names below");
         require(merged[i].Content == disc[i].Content, "a merged entry shares its article");
     }
     ViewSet names{{discName.data(), discName.size()}};
@@ -131,7 +89,7 @@ void checkMergeAndSearch(std::string_view raw, const std::vector<ModelEntry>& mo
     // A phrase cut from the first title there is, searched with every option: the search lists exactly
     // the entries isHit() accepts, and at least the one the phrase came from.
     std::string phrase;
-    for (std::size_t i = 1; i < model.size() && phrase.empty(); ++i)
+    for (std::size_t i = 0; i < model.size() && phrase.empty(); ++i)
         for (std::size_t k = 1; k <= 4 && phrase.empty(); ++k)
             phrase = model[i].names[k].substr(0, 4);
     if (phrase.empty() || normalisePhrase(phrase) != phrase)
@@ -159,9 +117,9 @@ void checkCatalogueLoader(std::string_view raw) {
 
     std::string text(raw);
     normaliseCatalogueBytes(text);
-    require(text == modelNormalise(raw), "normalising cuts at 1A and drops every lone CR");
+    require(text == referenceNormalise(raw), "normalising cuts at 1A and drops every lone CR");
 
-    const std::vector<ModelEntry> model = modelParse(text);
+    const std::vector<ReferenceEntry> model = referenceRead(raw);
     const MassZap entries = parseCatalogue(text);
     compareWithModel(entries, model, text);
     checkContentsTree(

@@ -1,5 +1,6 @@
 #include "catalogue/Search.h"
 
+#include "SearchReference.h"
 #include "textfiles/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -8,19 +9,6 @@
 #include <vector>
 
 namespace {
-
-// The search as the plain reading of the rule: titles 1..4 and the article lines joined with CR LF,
-// both upper-cased unless case matters, and a substring test.
-bool straightforwardHit(const Zap& entry, const std::string& phrase, SearchOptions options) {
-    auto fold = [&](std::string_view s) { return options.matchCase ? std::string(s) : cp1251::toUpper(s); };
-    const std::string p = fold(phrase);
-    if (options.inArticles && entry.Content.isNull())
-        return false;
-    for (int k = 1; k <= 4; ++k)
-        if (fold(entry.Names[static_cast<std::size_t>(k)]).find(p) != std::string::npos)
-            return true;
-    return options.inArticles && fold(entry.Content.joined()).find(p) != std::string::npos;
-}
 
 std::vector<std::string> hitTitles(const MassZap& hits) {
     std::vector<std::string> titles;
@@ -185,7 +173,7 @@ TEST(Search, hitsEqualTheStraightforwardSearch) {
                 std::size_t expected = 0;
                 for (std::size_t d = 1; d <= catalogues.discCount(); ++d)
                     for (std::size_t i = 1; i < catalogues[d].size(); ++i) {
-                        const bool hit = straightforwardHit(catalogues[d][i], phrase, options);
+                        const bool hit = referenceHit(catalogues[d][i], phrase, options);
                         ASSERT_EQ(isHit(catalogues[d][i], matcher, inArticles), hit)
                             << "phrase '" << phrase << "' disc " << d << " entry " << i;
                         expected += hit;

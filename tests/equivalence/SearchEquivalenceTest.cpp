@@ -1,4 +1,5 @@
 #include "CorpusGenerator.h"
+#include "SearchReference.h"
 #include "catalogue/PhraseMatcher.h"
 #include "catalogue/Search.h"
 #include "textfiles/CodePage.h"
@@ -50,16 +51,6 @@ TEST(SearchEquivalence, findAgreesWithThePlainSearchAtEveryStart) {
     EXPECT_GT(found, 10000);
 }
 
-bool plainHit(const Zap& e, const std::string& phrase, SearchOptions options) {
-    if (options.inArticles && e.Content.isNull())
-        return false;
-    const std::string p = fold(phrase, options.matchCase);
-    for (std::size_t k = 1; k <= 4; ++k)
-        if (fold(e.Names[k], options.matchCase).find(p) != std::string::npos)
-            return true;
-    return options.inArticles && fold(e.Content.joined(), options.matchCase).find(p) != std::string::npos;
-}
-
 // The generated catalogues searched for the planted phrases and for pieces of their own titles and
 // articles with the letters' case changed at random.
 TEST(SearchEquivalence, generatedCataloguesGiveTheHitsOfThePlainSearch) {
@@ -97,7 +88,7 @@ TEST(SearchEquivalence, generatedCataloguesGiveTheHitsOfThePlainSearch) {
                 std::vector<const char*> expected;
                 for (std::size_t d = 1; d <= catalogues.discCount(); ++d)
                     for (std::size_t i = 1; i < catalogues[d].size(); ++i)
-                        if (plainHit(catalogues[d][i], phrase, search))
+                        if (referenceHit(catalogues[d][i], phrase, search))
                             expected.push_back(catalogues[d][i].Content.bytes().data());
                 const MassZap hits = FindInCatalogues(catalogues, phrase, search);
                 std::vector<const char*> actual;
