@@ -1,5 +1,6 @@
 #include "CatalogueReference.h"
 #include "CorpusGenerator.h"
+#include "TestFiles.h"
 #include "catalogue/CatalogueFormat.h"
 #include "catalogue/CatalogueLoad.h"
 
@@ -85,10 +86,6 @@ std::vector<PlainDisc> plainDiscs(const Catalogues& catalogues) {
     return discs;
 }
 
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
 // A folder of generated discs mixed with odd ones: an empty file, a folder and a named pipe in place of a
 // file, a file that is not there, a file cut inside a block, an end-of-file byte, a line of 3 MB and a
 // file larger than the loader's blocks of 64 MB.
@@ -102,7 +99,7 @@ protected:
         options.articleBytes = 700;
         auto add = [&](const std::string& name, const std::string& text) {
             const std::string path = dir_.filePath(QString::fromStdString(name + ".gdf")).toStdString();
-            writeFile(path, text);
+            writeBytes(path, text);
             discs_.push_back({name, path});
         };
         for (int d = 1; d <= options.discs; ++d) {

@@ -1,5 +1,6 @@
 // Inputs far larger than any real one: a 100 MB line, a 100 MB settings file and 10,000 discs. The
 // program reads them in one go, without copies, and stays usable.
+#include "ClipboardTexts.h"
 #include "ProgramFolder.h"
 #include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
@@ -161,12 +162,7 @@ std::pair<QString, QString> copyWholeArticle(TForm1& form) {
     form.RichEdit1->selectAll();
     QApplication::clipboard()->clear();
     form.N1Click();
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (data == nullptr)
-        return {};
-    QTextDocument formatted;
-    formatted.setHtml(data->html());
-    return {data->text(), formatted.toPlainText()};
+    return clipboardTexts();
 }
 
 // A line of a megabyte, with blanks and without: the pane shows it whole, and copies it whole.

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "TestFiles.h"
 #include "codesframe/CodesFrame.h"
 #include "mainwindow/ContentsTreeView.h"
 #include "textfiles/CodePage.h"
@@ -85,9 +86,7 @@ std::string catalogueWithEntry(std::u16string_view title, std::u16string_view ar
 }
 
 void writeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(file.good()) << path;
+    writeBytes(path, bytes);
 }
 
 std::string readFile(const fs::path& path) {

@@ -1,5 +1,7 @@
 #include "textfiles/DataFolder.h"
 
+#include "TestFiles.h"
+
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <fstream>
@@ -11,12 +13,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
 
 class DataFolder : public ::testing::Test {
 protected:

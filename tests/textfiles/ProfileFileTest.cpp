@@ -1,5 +1,7 @@
 #include "textfiles/ProfileFile.h"
 
+#include "TestFiles.h"
+
 #include <QTemporaryDir>
 #include <cerrno>
 #include <climits>
@@ -15,12 +17,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(out.good()) << path;
-}
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,7 @@
 #include "widgets/TextPane.h"
 
+#include "ClipboardTexts.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -68,12 +70,7 @@ protected:
     std::pair<QString, QString> copyAll() {
         pane.selectAll();
         pane.copy();
-        const QMimeData* data = QApplication::clipboard()->mimeData();
-        if (data == nullptr)
-            return {};
-        QTextDocument formatted;
-        formatted.setHtml(data->html());
-        return {data->text(), formatted.toPlainText()};
+        return clipboardTexts();
     }
 
     TextPane pane;
