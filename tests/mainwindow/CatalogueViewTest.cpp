@@ -4,7 +4,6 @@
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,6 @@
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 
 #include <QComboBox>
 #include <QListWidget>

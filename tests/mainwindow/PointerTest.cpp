@@ -6,7 +6,6 @@
 #include "codesframe/CodesFrame.h"
 #include "statusbar/mxStatusBar.h"
 #include "widgets/Splitter.h"
-#include "widgets/Tag.h"
 
 #include <QApplication>
 #include <QCheckBox>

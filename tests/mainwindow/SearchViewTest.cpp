@@ -3,7 +3,6 @@
 #include "statusbar/mxStatusBar.h"
 #include "widgets/PictureButton.h"
 #include "widgets/Shape.h"
-#include "widgets/Tag.h"
 
 #include <QAccessible>
 #include <QApplication>
