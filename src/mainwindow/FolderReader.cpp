@@ -7,7 +7,7 @@
 
 FolderReader::FolderReader() {
     poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, [this] { poll(); });
+    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { poll(); });
 }
 
 FolderReader::~FolderReader() {
