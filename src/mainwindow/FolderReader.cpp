@@ -26,13 +26,12 @@ void FolderReader::read(const QString& folder) {
 void FolderReader::start(const QString& folder) {
     folder_ = folder;
     next_.clear();
-    // The same two threads as at start-up read the catalogues.
+    // The folder is listed and read as at start-up, on the same loading threads.
     result_ = std::async(std::launch::async, [folder, path = std::filesystem::path(folder.toStdU16String())] {
         Result result;
         result.folder = folder;
-        EarlyLoad load(path);
         result.discs = listDiscs(path);
-        result.catalogues = load.take(result.discs);
+        result.catalogues = LoadCatalogues(result.discs);
         return result;
     });
     poll_.start();

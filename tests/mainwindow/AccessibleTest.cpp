@@ -20,8 +20,7 @@ class Accessible : public WindowFixture {
 protected:
     void open() {
         start();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        showExposed();
     }
 
     static QAccessibleInterface* of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }

@@ -57,7 +57,6 @@ TEST(ArticleHistoryList, keepsTheLast100Entries) {
 
 class HistoryThroughWindow : public WindowFixture {
 protected:
-    QWindow* window() const { return form->windowHandle(); }
     QPoint at(const QWidget* control) const { return control->mapTo(form.get(), control->rect().center()); }
     QString current() const { return form->TreeView1->currentIndex().data().toString(); }
     QString pane() const { return form->RichEdit1->plainText(); }

@@ -24,8 +24,7 @@ protected:
                    .toStdString();
         start();
         form->resize(800, 600);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        showExposed();
     }
 
     // The text of the pane's first visible line.

@@ -41,10 +41,6 @@ protected:
         QTest::mouseMove(form->windowHandle(), centre);
         QTest::mouseMove(form->windowHandle(), centre + QPoint(1, 0));
     }
-    void showExposed() {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
     TmxStatusPanel* panel(int i) const { return form->mxStatusBar1->Panels()->Items(i); }
 };
 

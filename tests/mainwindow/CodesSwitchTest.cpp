@@ -54,8 +54,7 @@ TEST_F(CodesSwitch, reopensInTheCodesViewWhenItWasActive) {
     writeSettings("[VOZez]\r\nActive=1\r\n");
     start();
     EXPECT_FALSE(form->codesViewShown()) << "the window starts in the catalogue";
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    showExposed();
     EXPECT_TRUE(form->codesViewShown());
     form->close();
     EXPECT_TRUE(settingsText().contains("Active=1"));
@@ -65,8 +64,7 @@ TEST_F(CodesSwitch, withoutDatabaseTheActiveSettingIsIgnoredAndWrittenAsZero) {
     writeSettings("[VOZez]\r\nActive=1\r\n");
     removeCodesDatabase();
     start();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    showExposed();
     EXPECT_FALSE(form->codesViewShown());
     EXPECT_TRUE(form->Image_mag2kod->isHidden());
     form->close();

@@ -30,11 +30,6 @@ namespace fs = std::filesystem;
 
 class Folder : public WindowFixture {
 protected:
-    void showWindow() {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    QWindow* window() const { return form->windowHandle(); }
     QString statusLine() const { return form->statusLine().text(); }
     QStringList discs() const {
         QStringList names;
@@ -108,7 +103,7 @@ public:
 TEST_P(FolderChoice, ctrlOReadsTheChosenFolderAsAtStartUp) {
     const ChoiceCase& c = GetParam();
     start();
-    showWindow();
+    showExposed();
     // Results mode and the all-discs tree are on, and an article is shown.
     form->CheckBox2->setChecked(true);
     setTag(form->ComboBox1, 1);
@@ -165,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Folder, cancelledChooserChangesNothing) {
     start();
-    showWindow();
+    showExposed();
     pressCtrlO(QString());
     EXPECT_EQ(discs(), FixtureDiscs);
     EXPECT_EQ(rememberedInFile(), QString());
@@ -180,7 +175,7 @@ TEST_F(Folder, unreadableFolderIsReportedAndTheCataloguesStay) {
         GTEST_SKIP() << "this user reads any folder (root)";
     }
     start();
-    showWindow();
+    showExposed();
     pressCtrlO(folder);
     auto* box = form->findChild<QMessageBox*>(QStringLiteral("FolderMessage"));
     ASSERT_NE(box, nullptr);
@@ -192,7 +187,7 @@ TEST_F(Folder, unreadableFolderIsReportedAndTheCataloguesStay) {
 
 TEST_F(Folder, codesViewGivesWayToTheCatalogueWhenTheNewFolderHasNoCodes) {
     start();
-    showWindow();
+    showExposed();
     form->Image_mag2kodClick();
     ASSERT_TRUE(form->codesViewShown());
     const QString empty = dir_.filePath(QStringLiteral("empty"));
@@ -213,7 +208,7 @@ TEST_F(Folder, codesViewGivesWayToTheCatalogueWhenTheNewFolderHasNoCodes) {
 
 TEST_F(Folder, newestDiscsTreeIsShownAndTheArticlePaneEmptied) {
     start();
-    showWindow();
+    showExposed();
     select({QStringLiteral("Игры"), QStringLiteral("Гонки"), QStringLiteral("Быстрая трасса")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->RichEdit1->toPlainText().isEmpty(); }));
     const QStringList before = captions();
@@ -242,7 +237,7 @@ TEST_P(FolderDrop, aDropOnTheWindowOpensTheFolderMeant) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     start();
-    showWindow();
+    showExposed();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(dropped)});
     const QPoint at = form->RichEdit1->mapTo(form.get(), form->RichEdit1->rect().center());

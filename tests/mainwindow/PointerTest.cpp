@@ -21,11 +21,6 @@ namespace {
 
 class WindowPointer : public WindowFixture {
 protected:
-    void showWindow() {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    QWindow* window() const { return form->windowHandle(); }
     // A point of the control in the window's coordinates (its centre unless given).
     QPoint at(const QWidget* control, std::optional<QPoint> local = std::nullopt) const {
         return control->mapTo(form.get(), local.value_or(control->rect().center()));
@@ -100,7 +95,7 @@ TEST_F(WindowPointer, everyPictureButtonGetsTheReleaseOfEveryButton) {
         for (const PictureCase& c : Pictures) {
             SCOPED_TRACE(std::string(buttonName(button)) + " button on " + c.name);
             start();
-            showWindow();
+            showExposed();
             QWidget* picture = c.picture(*form);
             // The normal picture lies over the hover one until the pointer comes.
             const QPoint point = at(picture->isHidden() ? form->childAt(at(picture)) : picture);
@@ -127,7 +122,7 @@ TEST_F(WindowPointer, everyPictureButtonGetsTheReleaseOfEveryButton) {
 
 TEST_F(WindowPointer, windowMenuOpensOnTheReleaseOverItsPlace) {
     start();
-    showWindow();
+    showExposed();
     const QPoint point = at(form->Shape1, QPoint(300, 8));
     QTest::mousePress(window(), Qt::RightButton, {}, point);
     EXPECT_FALSE(form->PopupMenu1->isVisible());
@@ -246,7 +241,7 @@ TEST_F(WindowPointer, onlyTheDecorationsMoveTheWindow) {
                 continue;
             SCOPED_TRACE(std::string(buttonName(button)) + " button on " + place.name);
             start();
-            showWindow();
+            showExposed();
             const QPoint point = place.point(*form);
             ASSERT_FALSE(point.isNull());
             const QPoint before = form->pos();
@@ -270,7 +265,7 @@ TEST_F(WindowPointer, onlyTheDecorationsMoveTheWindow) {
 
 TEST_F(WindowPointer, moveEndsWhenNoButtonIsHeldAnyMore) {
     start();
-    showWindow();
+    showExposed();
     ASSERT_TRUE(form->mxStatusBar1->hasMouseTracking()) << "the bar sees the pointer pass";
     const QPoint point = inside(form->mxStatusBar1, {300, 9});
     const QPoint before = form->pos();

@@ -57,8 +57,7 @@ protected:
     TmxStatusBar* bar() const { return form->mxStatusBar1; }
     void showWithText() {
         start();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        showExposed();
         select({"Игры", "Гонки", "Быстрая трасса"});
         ASSERT_FALSE(bar()->Panels()->Items(0)->Text().isEmpty());
     }
@@ -104,8 +103,7 @@ TEST_F(StatusLine, staysCreamAfterTheSystemFontsOrThemeChange) {
 
 TEST_F(StatusLine, progressPanelDrawsTwentyBoxesEightByThirteenAtAStepOfTen) {
     start();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    showExposed();
     TmxStatusPanel* progress = bar()->Panels()->Items(1);
     ASSERT_EQ(progress->Width(), 190);
     progress->ProgressBar()->setPosition(50);

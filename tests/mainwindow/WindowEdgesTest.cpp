@@ -111,11 +111,6 @@ TEST(WindowPlace, savedPlaceIsKeptOnAScreenAndMovedOntoThePrimaryOtherwise) {
 
 class WindowEdgesThroughTheWindow : public WindowFixture {
 protected:
-    void showWindow() {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    QWindow* window() const { return form->windowHandle(); }
     void TearDown() override {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
@@ -128,7 +123,7 @@ protected:
 
 TEST_F(WindowEdgesThroughTheWindow, cornerDragResizesAndTheMinimumHolds) {
     start();
-    showWindow();
+    showExposed();
     const QRect before = form->geometry();
     const QPoint corner(before.width() - 2, before.height() - 2);
     QTest::mouseMove(window(), QPoint(before.width() / 2, before.height() - 40));
@@ -150,7 +145,7 @@ TEST_F(WindowEdgesThroughTheWindow, cornerDragResizesAndTheMinimumHolds) {
 
 TEST_F(WindowEdgesThroughTheWindow, leftEdgeDragKeepsTheRightEdge) {
     start();
-    showWindow();
+    showExposed();
     const QRect before = form->geometry();
     const QPoint edge(1, before.height() / 2);
     const QPoint globalPress = form->mapToGlobal(edge);
@@ -162,7 +157,7 @@ TEST_F(WindowEdgesThroughTheWindow, leftEdgeDragKeepsTheRightEdge) {
 
 TEST_F(WindowEdgesThroughTheWindow, doubleClickOnWhatMovesTheWindowMaximisesAndRestores) {
     start();
-    showWindow();
+    showExposed();
     const QRect normal = form->geometry();
     const QPoint strip = form->Shape1->mapTo(form.get(), QPoint(300, 8));
     QTest::mouseDClick(window(), Qt::LeftButton, {}, strip);
@@ -178,7 +173,7 @@ TEST_F(WindowEdgesThroughTheWindow, doubleClickOnWhatMovesTheWindowMaximisesAndR
 
 TEST_F(WindowEdgesThroughTheWindow, sizeAndPlaceComeBackAndAnOffScreenPlaceIsMovedOn) {
     start();
-    showWindow();
+    showExposed();
     form->setGeometry(QRect(primary().topLeft() + QPoint(20, 30), QSize(700, 450)));
     form->close();
     EXPECT_TRUE(settingsText().contains(QStringLiteral("[Window]")));
@@ -207,7 +202,7 @@ TEST_F(WindowEdgesThroughTheWindow, sizeAndPlaceComeBackAndAnOffScreenPlaceIsMov
 
 TEST_F(WindowEdgesThroughTheWindow, maximisedWindowKeepsItsNormalPlace) {
     start();
-    showWindow();
+    showExposed();
     const QRect normal(primary().topLeft() + QPoint(40, 50), QSize(650, 400));
     form->setGeometry(normal);
     form->setWindowState(Qt::WindowMaximized);
@@ -226,7 +221,7 @@ TEST_F(WindowEdgesThroughTheWindow, nothingWaitsForAButtonTheWindowSystemTook) {
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SCOPED_TRACE(button == Qt::LeftButton ? "left" : "right");
         start();
-        showWindow();
+        showExposed();
         int systemMoves = 0;
         form->windowMover().startSystem = [&](QWindow*, Qt::Edges edges) {
             systemMoves += edges ? 0 : 1;
@@ -265,7 +260,7 @@ TEST_F(WindowEdgesThroughTheWindow, nothingWaitsForAButtonTheWindowSystemTook) {
 
 TEST_F(WindowEdgesThroughTheWindow, rightClickOpensTheMenuEvenWhereTheWindowSystemMoves) {
     start();
-    showWindow();
+    showExposed();
     int systemMoves = 0;
     form->windowMover().startSystem = [&](QWindow*, Qt::Edges) { return ++systemMoves > 0; };
     const QPoint strip = form->Shape1->mapTo(form.get(), QPoint(300, 8));

@@ -95,8 +95,7 @@ void WindowFixture::select(const QStringList& path) {
 
 void WindowFixture::showActive() {
     form->resize(800, 600);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    showExposed();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }

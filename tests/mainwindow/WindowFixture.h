@@ -8,7 +8,9 @@
 #include "widgets/Shape.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -21,6 +23,13 @@ protected:
     // Shows the window at 800 × 600 and waits until it is exposed and active, as keys sent through it
     // need.
     void showActive();
+    // Shows the window at its size and waits until it is exposed, as the mouse sent through it needs.
+    void showExposed() {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    // The window that keys and the mouse go through.
+    QWindow* window() const { return form->windowHandle(); }
 
     QString settingsPath() const;
     QString appPath() const;
