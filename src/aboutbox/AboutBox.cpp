@@ -45,18 +45,17 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
 }
 
 void TForm2::buildControls() {
-    Shape1 = new TShape(Palette::navy, Palette::navy, this, TShape::Presses::Keep);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(0, 142, 259, 1);
-    Shape2 = new TShape(Palette::navy, Palette::navy, this, TShape::Presses::Keep);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setGeometry(0, 0, 259, 1);
-    Shape3 = new TShape(Palette::navy, Palette::navy, this, TShape::Presses::Keep);
-    Shape3->setObjectName(QStringLiteral("Shape3"));
-    Shape3->setGeometry(0, 1, 1, 141);
-    Shape4 = new TShape(Palette::navy, Palette::navy, this, TShape::Presses::Keep);
-    Shape4->setObjectName(QStringLiteral("Shape4"));
-    Shape4->setGeometry(258, 1, 1, 141);
+    // The navy line around the box: bottom, top, left and right.
+    const auto edge = [this](const char* name, QRect place) {
+        auto* shape = new TShape(Palette::navy, Palette::navy, this, TShape::Presses::Keep);
+        shape->setObjectName(QString::fromLatin1(name));
+        shape->setGeometry(place);
+        return shape;
+    };
+    Shape1 = edge("Shape1", {0, 142, 259, 1});
+    Shape2 = edge("Shape2", {0, 0, 259, 1});
+    Shape3 = edge("Shape3", {0, 1, 1, 141});
+    Shape4 = edge("Shape4", {258, 1, 1, 141});
 
     Image1 = new ClickLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
